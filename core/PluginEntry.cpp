@@ -1,0 +1,3 @@
+#include "MirnProcessor.h"
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter() { return new MirnProcessor(); }

@@ -1,0 +1,10 @@
+#include "MirnEditor.h"
+
+MirnEditor::MirnEditor (MirnProcessor& owner) : juce::AudioProcessorEditor (owner), controls (owner)
+{
+    addAndMakeVisible (controls);
+    setResizable (true, true);
+    setSize (juce::jlimit (840, 1764, owner.editorWidth.load()), 620);
+}
+
+void MirnEditor::resized() { controls.setBounds (getLocalBounds()); }
