@@ -1,0 +1,60 @@
+#include "UserFolders.h"
+
+namespace mirn
+{
+namespace
+{
+juce::File& testingRoot()
+{
+    static juce::File root;
+    return root;
+}
+} // namespace
+
+juce::File userDataFolder()
+{
+    if (testingRoot() != juce::File())
+        return testingRoot();
+    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
+        .getChildFile ("Talvence Audio")
+        .getChildFile ("Wendral KX12 II");
+}
+
+juce::File userSubfolder (const juce::String& name) { return userDataFolder().getChildFile (name); }
+
+void setUserDataFolderForTesting (const juce::File& folder) { testingRoot() = folder; }
+
+bool replaceFileAtomically (const juce::File& target, const void* data, size_t numBytes)
+{
+    if (! target.getParentDirectory().createDirectory())
+        return false;
+
+    juce::TemporaryFile temporary (target);
+    {
+        juce::FileOutputStream out (temporary.getFile());
+        if (! out.openedOk() || ! out.write (data, numBytes))
+            return false;
+        out.flush();
+        if (out.getStatus().failed())
+            return false;
+    }
+    return temporary.overwriteTargetFileWithTemporary();
+}
+
+bool replaceFileAtomically (const juce::File& target, const juce::String& text)
+{
+    const auto utf8 = text.toUTF8();
+    return replaceFileAtomically (target, utf8.getAddress(), utf8.sizeInBytes() - 1);
+}
+
+bool readSmallFile (const juce::File& file, juce::int64 maxBytes, juce::MemoryBlock& contents)
+{
+    if (! file.existsAsFile() || file.getSize() > maxBytes)
+        return false;
+    juce::MemoryBlock data;
+    if (! file.loadFileAsData (data) || (juce::int64) data.getSize() > maxBytes)
+        return false;
+    contents = std::move (data);
+    return true;
+}
+} // namespace mirn
