@@ -128,8 +128,6 @@ public:
         juce::AudioBuffer<float> block (storage.getArrayOfWritePointers(), setup.channels, numSamples);
         const std::function<void()> job = [&] { processor.processBlock (block, midi); };
         audio.run (job);
-        if (numSamples > 0)
-            ++blocksMeasured;
         midi.clear();
         playHead.samples += numSamples;
         playHead.ppq += numSamples / setup.sampleRate * (playHead.bpm.value_or (120.0) / 60.0);
@@ -154,32 +152,9 @@ public:
         render (setup.maxBlock);
     }
 
-    // Starts counting audio-thread events and blocks from zero.
-    void startMeasuring()
-    {
-        rt::resetUsage();
-        blocksMeasured = 0;
-    }
+    void startMeasuring() { rt::resetUsage(); }
 
-    // processBlock hands the host MIDI and the pad events to the two
-    // juce::MidiKeyboardState members; MidiKeyboardState::processNextMidiBuffer
-    // enters the state's CriticalSection, so every non-empty block takes those
-    // two locks. They are counted, not hidden: any other lock, any extra lock,
-    // and every allocation or free fails.
-    static constexpr int keyboardStateLocksPerBlock = 2;
-
-    void expectAudioThreadClean() const
-    {
-        const auto u = rt::usage();
-        EXPECT_EQ (u.allocations, 0) << rt::describeUsage();
-        EXPECT_EQ (u.frees, 0) << rt::describeUsage();
-        EXPECT_EQ (u.locks, keyboardStateLocksPerBlock * blocksMeasured) << rt::describeUsage();
-        for (const auto& stack : rt::recordedCallStacks())
-        {
-            const bool isLock = stack.rfind ("mutex lock", 0) == 0;
-            EXPECT_TRUE (! isLock || stack.find ("juce::MidiKeyboardState::processNextMidiBuffer") != std::string::npos) << stack;
-        }
-    }
+    void expectAudioThreadClean() const { EXPECT_TRUE (rt::usage().clean()) << rt::describeUsage(); }
 
     static bool allFinite (const juce::AudioBuffer<float>& b)
     {
@@ -196,7 +171,6 @@ public:
     Setup setup {};
     juce::AudioBuffer<float> storage;
     juce::MidiBuffer midi;
-    int blocksMeasured = 0;
     AudioThread audio;
 };
 } // namespace
@@ -357,13 +331,15 @@ TEST (RealtimeSafetyScenes, OnScreenKeyboardFloodIsMergedWithoutGrowingBuffers)
     RealtimeRig rig;
     rig.prepare ({ 48000.0, 128, 2 });
 
-    // A whole keyboard's worth of presses and releases between two blocks,
-    // from both on-screen keyboards, on top of a busy host stream.
+    // Between two blocks, as many key changes as the keyboard queue holds
+    // (1024: every key on eight channels) plus all eight pads, on top of a
+    // busy host stream; then the releases.
     rt::Performer performer (9, { 28, 16, 6, 3 });
-    for (int round = 0; round < 20; ++round)
+    for (int round = 0; round < 4; ++round)
     {
-        for (int note = 0; note < 128; ++note)
-            rig.processor.keyboardState.noteOn (1 + round % 16, note, 0.7f);
+        for (int channel = 1; channel <= 8; ++channel)
+            for (int note = 0; note < 128; ++note)
+                rig.processor.keyboardState.noteOn (channel, note, 0.7f);
         for (int pad = 0; pad < 8; ++pad)
             rig.processor.padKeyboardState.noteOn (1, pad, 0.7f);
         performer.perform (rig.midi, 128);
