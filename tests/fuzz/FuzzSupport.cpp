@@ -1,0 +1,96 @@
+#include "FuzzSupport.h"
+
+#include "FuzzTargets.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace fuzz
+{
+void fail (const char* what, const char* file, int line)
+{
+    std::fprintf (stderr, "\ninvariant broken: %s (%s:%d)\n", what, file, line);
+    std::abort();
+}
+
+void initialiseOnce()
+{
+    // Never shut down: the process may end from inside a target, and static
+    // destruction order would otherwise tear the runtime down under others.
+    static const bool initialised = []
+    {
+        juce::initialiseJuce_GUI();
+        return true;
+    }();
+    (void) initialised;
+}
+
+std::unique_ptr<MirnProcessor> makeProcessor (double sampleRate, int maxBlock, bool mono)
+{
+    initialiseOnce();
+    auto processor = std::make_unique<MirnProcessor>();
+    if (mono)
+    {
+        juce::AudioProcessor::BusesLayout layout;
+        layout.outputBuses.add (juce::AudioChannelSet::mono());
+        FUZZ_CHECK (processor->setBusesLayout (layout), "mono output refused");
+    }
+    processor->setRateAndBufferSizeDetails (sampleRate, maxBlock);
+    processor->prepareToPlay (sampleRate, maxBlock);
+    return processor;
+}
+
+juce::MemoryBlock sessionBytes (MirnProcessor& processor)
+{
+    juce::MemoryBlock block;
+    processor.getStateInformation (block);
+    return block;
+}
+
+std::vector<float> parameterValues (MirnProcessor& processor)
+{
+    std::vector<float> values;
+    for (auto* parameter : processor.getParameters())
+        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter))
+            values.push_back (ranged->convertFrom0to1 (ranged->getValue()));
+    return values;
+}
+
+void renderChecked (MirnProcessor& processor, juce::MidiBuffer& midi, int blockSize, int blocks)
+{
+    const int channels = processor.getTotalNumOutputChannels();
+    juce::AudioBuffer<float> buffer (juce::jmax (1, channels), blockSize);
+    for (int b = 0; b < blocks; ++b)
+    {
+        processor.processBlock (buffer, midi);
+        midi.clear();
+        for (int c = 0; c < buffer.getNumChannels(); ++c)
+        {
+            for (int i = 0; i < blockSize; ++i)
+            {
+                const float x = buffer.getSample (c, i);
+                FUZZ_CHECK (std::isfinite (x), "output sample is not finite");
+                FUZZ_CHECK (std::abs (x) < 1000.0f, "output sample beyond +60 dBFS");
+            }
+        }
+    }
+}
+
+void playChecked (MirnProcessor& processor)
+{
+    juce::MidiBuffer midi;
+    for (int note : { 48, 55, 64, 71 })
+        midi.addEvent (juce::MidiMessage::noteOn (1, note, (juce::uint8) 100), 0);
+    renderChecked (processor, midi, 512, 4);
+    for (int note : { 48, 55, 64, 71 })
+        midi.addEvent (juce::MidiMessage::noteOff (1, note), 0);
+    renderChecked (processor, midi, 512, 2);
+}
+
+void checkUnchanged (MirnProcessor& processor, const juce::MemoryBlock& before, int serialBefore)
+{
+    FUZZ_CHECK (processor.soundSerial.load() == serialBefore, "refused document changed the sound serial");
+    FUZZ_CHECK (sessionBytes (processor) == before, "refused document changed the processor's state");
+}
+} // namespace fuzz

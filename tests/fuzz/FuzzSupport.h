@@ -1,0 +1,33 @@
+#pragma once
+
+// What the fuzz targets share: the framework's runtime, a processor prepared
+// for playing, snapshots of its state, and a render that checks the output.
+
+#include "core/MirnProcessor.h"
+
+#include <memory>
+
+namespace fuzz
+{
+// Starts the framework once per process.
+void initialiseOnce();
+
+// A new processor, prepared at 48 kHz for blocks of up to maxBlock samples.
+std::unique_ptr<MirnProcessor> makeProcessor (double sampleRate = 48000.0, int maxBlock = 512, bool mono = false);
+
+// The processor's whole session state as the host would store it.
+juce::MemoryBlock sessionBytes (MirnProcessor& processor);
+
+// Plain values of every parameter, in the processor's order.
+std::vector<float> parameterValues (MirnProcessor& processor);
+
+// Renders blocks of `blockSize` with the MIDI in `midi` going into the first
+// one; aborts when a sample is not finite or beyond any sane level.
+void renderChecked (MirnProcessor& processor, juce::MidiBuffer& midi, int blockSize, int blocks = 1);
+
+// Plays a short chord and checks what comes out.
+void playChecked (MirnProcessor& processor);
+
+// Checks that a document the processor refused left it exactly as it was.
+void checkUnchanged (MirnProcessor& processor, const juce::MemoryBlock& before, int serialBefore);
+} // namespace fuzz

@@ -1,0 +1,94 @@
+// Writes the seed corpora of the fuzz targets from documents the product
+// itself produces: session states, sound files, and a few performances in
+// the byte language of the MIDI-stream target.
+//
+//   wendral-fuzz-seeds <corpus folder>
+
+#include "FuzzSupport.h"
+
+#include <iostream>
+
+namespace
+{
+void write (const juce::File& folder, const juce::String& name, const void* data, size_t size)
+{
+    folder.createDirectory();
+    const auto file = folder.getChildFile (name);
+    if (! file.replaceWithData (data, size))
+        std::cerr << "could not write " << file.getFullPathName() << "\n";
+}
+
+void write (const juce::File& folder, const juce::String& name, const juce::MemoryBlock& block)
+{
+    write (folder, name, block.getData(), block.getSize());
+}
+
+// A processor in a few characteristic states: new, another factory sound,
+// and with the harmony and sequencer pages moved away from their defaults.
+std::vector<std::pair<juce::String, std::unique_ptr<MirnProcessor>>> sampleProcessors()
+{
+    std::vector<std::pair<juce::String, std::unique_ptr<MirnProcessor>>> result;
+    result.emplace_back ("new", fuzz::makeProcessor());
+    result.emplace_back ("factory-sound", fuzz::makeProcessor());
+    result.back().second->loadFactorySound (17);
+    result.emplace_back ("harmony-and-steps", fuzz::makeProcessor());
+    auto& p = *result.back().second;
+    for (const auto& [id, plain] : std::initializer_list<std::pair<const char*, float>> {
+             { "playMode", 3.0f }, { "chordGap3", 0.25f }, { "seqClock", 1.0f }, { "seqLength", 12.0f },
+             { "step3velocity", 0.0f }, { "echoSync", 5.0f }, { "cutoff", 900.0f } })
+    {
+        if (auto* parameter = p.parameters.getParameter (id))
+        {
+            parameter->beginChangeGesture();
+            parameter->setValueNotifyingHost (parameter->convertTo0to1 (plain));
+            parameter->endChangeGesture();
+        }
+    }
+    return result;
+}
+
+// Performances for the MIDI-stream target: setup byte, then events
+// (status, data..., position / 4), 0xff n/4 n%4 renders, 0xfe knob moves.
+std::vector<std::pair<juce::String, std::vector<uint8_t>>> performances()
+{
+    return {
+        { "chord-and-pedal",
+          { 0x03, 0x90, 60, 100, 0, 0x90, 64, 90, 0, 0x90, 67, 80, 10, 0xb0, 64, 127, 20, 0xff, 128, 0, 0x80, 60, 0, 5,
+            0x80, 64, 0, 5, 0xff, 128, 0, 0xb0, 64, 0, 0, 0xff, 128, 0, 0x80, 67, 0, 0, 0xff, 128, 0 } },
+        { "bend-pressure-controllers",
+          { 0x82, 0x91, 48, 127, 0, 0xe1, 0x00, 0x60, 4, 0xd1, 90, 8, 0xb1, 1, 64, 12, 0xb1, 11, 30, 16, 0xff, 64, 0,
+            0xb1, 121, 0, 0, 0xb1, 123, 0, 1, 0xb1, 120, 0, 2, 0xff, 64, 0 } },
+        { "knobs-keys-and-sysex",
+          { 0x04, 0xfe, 17, 0, 200, 0xfe, 24, 0, 255, 0xfd, 60, 1, 0xfd, 0x83, 1, 0xf0, 0x7e, 0x01, 0xf7, 3, 0xff, 32, 1,
+            0xfd, 60, 0, 0xfd, 0x83, 0, 0xff, 0, 0, 0xff, 255, 3 } },
+    };
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::cerr << "usage: wendral-fuzz-seeds <corpus folder>\n";
+        return 2;
+    }
+    const juce::File root (juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]));
+
+    for (auto& [name, processor] : sampleProcessors())
+    {
+        write (root.getChildFile ("state"), name + ".bin", fuzz::sessionBytes (*processor));
+
+        const auto sound = root.getChildFile ("sound").getChildFile (name + ".kx12");
+        root.getChildFile ("sound").createDirectory();
+        if (! processor->saveSoundFile (sound))
+        {
+            // Until sound files can be saved, seed with the document itself.
+            if (auto xml = processor->buildState().createXml())
+                sound.replaceWithText (xml->toString());
+        }
+    }
+
+    for (const auto& [name, bytes] : performances())
+        write (root.getChildFile ("midi"), name + ".bin", bytes.data(), bytes.size());
+    return 0;
+}
