@@ -27,6 +27,7 @@ public:
 
 private:
     DelayLine lines[2];
+    const float* sine = nullptr;
     float sampleRate = 48000.0f;
     float phase = 0.0f;
     float increment = 0.0f;

@@ -2,6 +2,8 @@
 
 // Small helpers shared by the effects: one-pole coefficients, phase wrapping.
 
+#include "../Wavetables.h"
+
 #include <cmath>
 
 namespace mirn
@@ -22,6 +24,12 @@ inline double onePoleCoefficient (double hz, double sampleRate) noexcept
 inline double glideCoefficient (double seconds, double sampleRate) noexcept
 {
     return 1.0 - std::exp (-1.0 / (seconds * sampleRate));
+}
+
+// sin1 for the per-sample LFOs, inlined: reads the shared sine table at frac (p).
+inline float sineCycle (const float* sineTable, float p) noexcept
+{
+    return lookup (sineTable, p - std::floor (p));
 }
 
 // Advances an LFO phase in cycles, keeping it in [0, 1).

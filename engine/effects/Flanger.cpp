@@ -1,6 +1,5 @@
 #include "Flanger.h"
 
-#include "../Wavetables.h"
 #include "EffectMath.h"
 
 namespace mirn
@@ -8,6 +7,7 @@ namespace mirn
 void Flanger::allocate (float rate)
 {
     sampleRate = rate;
+    sine = wavetables().sine;
     for (auto& line : lines)
         line.allocate (5 + (int) std::floor (0.021 * rate));
 }
@@ -30,7 +30,7 @@ float Flanger::process (int channel, float input) noexcept
 {
     const float p = (float) channel * 0.22f + phase;
     // The comb delay sweeps from 0.45 ms to 0.45 ms + the excursion, plus one sample.
-    const float delay = ((sin1 (p) + 1.0f) * sweep + 0.00045f) * sampleRate + 1.0f;
+    const float delay = ((sineCycle (sine, p) + 1.0f) * sweep + 0.00045f) * sampleRate + 1.0f;
     auto& line = lines[channel];
     const float v = line.read (delay);
     line.write (v * feedback + input);
