@@ -8,6 +8,8 @@ void Chorus::allocate (float rate)
 {
     sampleRate = rate;
     sine = wavetables().sine;
+    tapDelay1 = 0.028f * rate;
+    tapDelay2 = 0.017f * rate;
     for (auto& line : lines)
         line.allocate (5 + (int) std::floor (0.052 * rate));
 }
@@ -30,8 +32,8 @@ float Chorus::process (int channel, float input) noexcept
 {
     const float p = (float) channel * channelOffset + phase;
     auto& line = lines[channel];
-    const float tap1 = line.read (sineCycle (sine, p + 0.37f) * depth + 0.028f * sampleRate);
-    const float tap2 = line.read (sineCycle (sine, p) * depth + 0.017f * sampleRate);
+    const float tap1 = line.read (sineCycle (sine, p + 0.37f) * depth + tapDelay1);
+    const float tap2 = line.read (sineCycle (sine, p) * depth + tapDelay2);
     line.write (input);
 
     const float wet = 0.55f * tap2 + 0.45f * tap1;

@@ -29,6 +29,8 @@ private:
     DelayLine lines[2];
     const float* sine = nullptr;
     float sampleRate = 48000.0f;
+    float tapDelay1 = 0.0f; // centre delays of the two taps
+    float tapDelay2 = 0.0f;
     float phase = 0.0f;
     float increment = 0.0f;
     float depth = 0.0f;

@@ -2,6 +2,8 @@
 
 #include "EffectMath.h"
 
+#include <juce_audio_basics/juce_audio_basics.h>
+
 namespace mirn
 {
 namespace

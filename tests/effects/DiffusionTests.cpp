@@ -93,6 +93,33 @@ TEST (DiffusionNetwork, PreDelayIsAtLeastOneSample)
     EXPECT_EQ (onsetAfter (210.0f) - shortest, 10079u);
 }
 
+TEST (DiffusionNetwork, PreDelayChangeGlides)
+{
+    // The time goes from 0 to 210 ms as an impulse enters; the impulse leaves
+    // the pre-delay where the gliding delay (85 ms time constant) meets its age.
+    auto onset = [] (bool change)
+    {
+        auto p = networkParameters (10.0f, 0.0f);
+        ChainRig rig (rate, p);
+        if (change)
+            rig.params[param::predelay] = 210.0f;
+        Signal s ((size_t) rig.samples (0.5));
+        s.left[0] = s.right[0] = 0.5f;
+        rig.process (s);
+        return (double) firstAbove (s.left, 1, 0.0f);
+    };
+
+    double crossing = 0.0;
+    for (double t = 1.0e-6; t < 0.21; t += 1.0e-6)
+        if (t >= 0.21 * (1.0 - std::exp (-t / 0.085)))
+        {
+            crossing = t;
+            break;
+        }
+    ASSERT_LT (crossing, 0.19);
+    EXPECT_NEAR ((onset (true) - onset (false)) / rate, crossing, 0.0005);
+}
+
 TEST (DiffusionNetwork, ReturnIsStereo)
 {
     const auto s = burstTail (networkParameters (3.0f, 20.0f), 1.0);
