@@ -1,6 +1,7 @@
 #pragma once
 
-// Small helpers shared by the effects: one-pole coefficients, phase wrapping.
+// Small helpers shared by the effects: one-pole and glide coefficients, LFO
+// sine reads and phase wrapping, and the mix level that counts as "on".
 
 #include "../Wavetables.h"
 
