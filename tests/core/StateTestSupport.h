@@ -90,6 +90,21 @@ inline juce::ValueTree paramChild (const juce::ValueTree& document, const juce::
     return document.getChildWithProperty ("id", id);
 }
 
+// Counts the change gestures the processor reports to its host.
+struct GestureCounter : juce::AudioProcessorListener
+{
+    explicit GestureCounter (MirnProcessor& p) : processor (p) { processor.addListener (this); }
+    ~GestureCounter() override { processor.removeListener (this); }
+
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override { ++changes; }
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int) override { ++begun; }
+    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int) override { ++ended; }
+
+    MirnProcessor& processor;
+    int begun = 0, ended = 0, changes = 0;
+};
+
 class ProcessorTest : public ::testing::Test
 {
 protected:
