@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace statetest
@@ -66,15 +67,34 @@ inline ProcessorState captureState (MirnProcessor& p)
     return s;
 }
 
-// Values of the parameters a sound change must leave alone: everything
-// outside the sound table and "echoSync" (harmony, pads, pattern).
-inline std::map<juce::String, float> sessionOnlyValues (MirnProcessor& p)
+inline bool isPatternId (const juce::String& id) { return id.startsWith ("seq") || id.startsWith ("step"); }
+
+inline std::map<juce::String, float> valuesWhere (MirnProcessor& p, std::function<bool (const juce::String&)> keep)
 {
     std::map<juce::String, float> values;
     for (const auto& [id, value] : captureState (p).values)
-        if (! isSoundTableId (id) && id != "echoSync")
+        if (keep (id))
             values[id] = value;
     return values;
+}
+
+// What recalling a sound snapshot must leave alone: everything outside the
+// sound table and "echoSync" (harmony, pads, pattern).
+inline std::map<juce::String, float> sessionOnlyValues (MirnProcessor& p)
+{
+    return valuesWhere (p, [] (const juce::String& id) { return ! isSoundTableId (id) && id != "echoSync"; });
+}
+
+// The step pattern and its clock, which no sound change may touch.
+inline std::map<juce::String, float> patternValues (MirnProcessor& p)
+{
+    return valuesWhere (p, [] (const juce::String& id) { return isPatternId (id); });
+}
+
+// Harmony and pad settings: neither sound table, "echoSync" nor pattern.
+inline bool isHarmonyId (const juce::String& id)
+{
+    return ! isSoundTableId (id) && id != "echoSync" && ! isPatternId (id);
 }
 
 inline juce::MemoryBlock toBinary (const juce::ValueTree& document)
