@@ -201,10 +201,10 @@ bool MirnProcessor::applyState (juce::ValueTree document, bool asSession, const 
     {
         for (int i = 0; i < mirn::numSoundParameters; ++i)
             if (i != mirn::param::master)
-                sequence.setParameterValue (table[(size_t) i].id, findParam (doc, table[(size_t) i].id)[valueProperty]);
+                sequence.setParameterValue (table[(size_t) i].id, (float) findParam (doc, table[(size_t) i].id)[valueProperty]);
 
         if (const auto echoSync = findParam (doc, "echoSync"); echoSync.isValid())
-            sequence.setParameterValue ("echoSync", echoSync[valueProperty]);
+            sequence.setParameterValue ("echoSync", (float) echoSync[valueProperty]);
     }
     else
     {

@@ -157,7 +157,7 @@ TEST_F (FactorySoundLoading, NewInstanceStartsOnTheFirstSound)
 
 TEST_F (FactorySoundLoading, AppliesTheSoundAndLeavesTheSessionAlone)
 {
-    for (const int index : { 3, 57, 102, 105 })
+    for (int index = 0; index < mirn::numFactorySounds; ++index)
     {
         MirnProcessor p;
         setPlainValue (p, "master", -20.0f);
