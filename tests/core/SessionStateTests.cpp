@@ -24,9 +24,13 @@ void removeParam (juce::ValueTree& document, const juce::String& id)
 // Older sessions bring default sequencer settings, whatever they stored.
 void expectPatternAtDefaults (MirnProcessor& p)
 {
-    for (auto* param : p.getParameters())
-        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (param); isPatternId (ranged->paramID))
+    for (auto* ranged : rangedParameters (p))
+    {
+        if (isPatternId (ranged->paramID))
+        {
             EXPECT_EQ (ranged->getValue(), ranged->getDefaultValue()) << ranged->paramID;
+        }
+    }
 }
 
 void setParamValue (juce::ValueTree& document, const juce::String& id, const juce::var& value)

@@ -66,8 +66,8 @@ TEST_F (SoundFiles, SaveThenOpenRestoresTheSoundButKeepsMasterAndPattern)
     setPlainValue (p, "spectrum", 61.0f);
     setPlainValue (p, "echoSync", 3.0f);
     setPlainValue (p, "master", -10.0f);
-    for (auto* param : p.getParameters())
-        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (param); isHarmonyId (ranged->paramID))
+    for (auto* ranged : rangedParameters (p))
+        if (isHarmonyId (ranged->paramID))
             ranged->setValueNotifyingHost (0.7f);
     const auto saved = captureState (p);
 
@@ -97,8 +97,12 @@ TEST_F (SoundFiles, SaveThenOpenRestoresTheSoundButKeepsMasterAndPattern)
     ASSERT_TRUE (p.loadSoundFile (file));
     const auto loaded = captureState (p);
     for (const auto& [id, value] : saved.values)
+    {
         if (id != "master" && ! isPatternId (id))
+        {
             EXPECT_NEAR (loaded.values.at (id), value, 1e-3f * std::max (1.0f, std::abs (value))) << id;
+        }
+    }
     EXPECT_NEAR (plainValue (p, "master"), -20.0f, 1e-4f);
     EXPECT_EQ (plainValue (p, "echoSync"), 3.0f);
     EXPECT_EQ (patternValues (p), live);

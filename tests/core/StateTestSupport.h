@@ -20,6 +20,15 @@ inline juce::RangedAudioParameter& parameter (MirnProcessor& p, const juce::Stri
     return *param;
 }
 
+inline juce::Array<juce::RangedAudioParameter*> rangedParameters (MirnProcessor& p)
+{
+    juce::Array<juce::RangedAudioParameter*> result;
+    for (auto* param : p.getParameters())
+        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (param))
+            result.add (ranged);
+    return result;
+}
+
 inline float plainValue (MirnProcessor& p, const juce::String& id)
 {
     auto& param = parameter (p, id);
@@ -56,9 +65,8 @@ struct ProcessorState
 inline ProcessorState captureState (MirnProcessor& p)
 {
     ProcessorState s;
-    for (auto* param : p.getParameters())
-        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (param))
-            s.values[ranged->paramID] = ranged->convertFrom0to1 (ranged->getValue());
+    for (auto* ranged : rangedParameters (p))
+        s.values[ranged->paramID] = ranged->convertFrom0to1 (ranged->getValue());
     s.name = p.currentSoundName();
     s.factory = p.factoryIndex.load();
     s.trim = p.trimDb.load();
@@ -138,8 +146,9 @@ class UserFolderTest : public ProcessorTest
 protected:
     UserFolderTest()
     {
+        // A random name, so test programs running side by side never share a folder.
         root = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                   .getNonexistentChildFile ("kx12-state-test", "", false);
+                   .getChildFile ("kx12-state-test-" + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64()));
         userFolder = root.getChildFile ("Talvence Audio").getChildFile ("Wendral KX12 II");
         userFolder.createDirectory();
         mirn::setUserDataFolderForTesting (userFolder);
