@@ -57,6 +57,7 @@ juce::Array<juce::RangedAudioParameter*> rangedParameters (juce::AudioProcessor&
 
 // Exactly one PARAM child per parameter, the one that was checked, so that a
 // document with duplicate or foreign children cannot slip an unchecked value in.
+// Root properties stay behind; buildState writes them afresh.
 juce::ValueTree checkedParameterState (const juce::ValueTree& document,
                                        const juce::Array<juce::RangedAudioParameter*>& params)
 {
@@ -80,7 +81,6 @@ juce::ValueTree MirnProcessor::buildState()
     const juce::ScopedLock lock (soundLock);
     auto state = parameters.copyState();
     sequence.writeRecordedKeys (state);
-    state.removeAllProperties (nullptr);
     state.setProperty ("version", documentVersion, nullptr);
     state.setProperty ("editorWidth", editorWidth.load(), nullptr);
     state.setProperty ("sound", soundName, nullptr);
