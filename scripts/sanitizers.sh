@@ -15,12 +15,13 @@ jobs=${JOBS:-6}
 mode=${1:-all}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
 
-# Suites that do not belong in a sanitizer run: host tests load the plug-in
-# bundle (not built here), fuzz replays run in the fuzz build.
-unit_suites='core|engine|effects|harmony|sequencer|library|realtime'
+# Unit suites and the fuzz corpus replay; host tests load the plug-in bundle,
+# which is not built here.
+unit_targets='core|engine|effects|harmony|sequencer|library|realtime|fuzz_replay'
+unit_labels='core|engine|effects|harmony|sequencer|library|realtime|fuzz'
 
 run_sanitizer() {
-    local name=$1 flags=$2 labels=$3
+    local name=$1 flags=$2 target_names=$3 labels=$4
     local dir=$build_root/build-$name
     local start=$SECONDS
 
@@ -33,7 +34,7 @@ run_sanitizer() {
         -DCMAKE_MODULE_LINKER_FLAGS="$flags" >/dev/null
 
     local targets
-    targets=$(ninja -C "$dir" -t targets all | sed -n -E "s/^(($unit_suites)_tests): .*/\1/p" | sort -u)
+    targets=$(ninja -C "$dir" -t targets all | sed -n -E "s/^(($target_names)_tests): .*/\1/p" | sort -u)
     # shellcheck disable=SC2086
     cmake --build "$dir" -j "$jobs" --target $targets
     local built=$SECONDS
@@ -48,8 +49,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
 
 case $mode in
-    address|all) run_sanitizer asan "-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" "$unit_suites" ;;&
-    thread|all)  run_sanitizer tsan "-fsanitize=thread -fno-omit-frame-pointer" "realtime" ;;
+    address|all) run_sanitizer asan "-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" "$unit_targets" "$unit_labels" ;;&
+    thread|all)  run_sanitizer tsan "-fsanitize=thread -fno-omit-frame-pointer" realtime realtime ;;
     address) ;;
     *) echo "usage: $0 [address|thread|all]" >&2; exit 2 ;;
 esac

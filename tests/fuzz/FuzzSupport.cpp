@@ -26,19 +26,22 @@ void initialiseOnce()
     (void) initialised;
 }
 
-std::unique_ptr<MirnProcessor> makeProcessor (double sampleRate, int maxBlock, bool mono)
+std::unique_ptr<MirnProcessor> newProcessor()
 {
     initialiseOnce();
-    auto processor = std::make_unique<MirnProcessor>();
+    return std::make_unique<MirnProcessor>();
+}
+
+void prepare (MirnProcessor& processor, double sampleRate, int maxBlock, bool mono)
+{
     if (mono)
     {
         juce::AudioProcessor::BusesLayout layout;
         layout.outputBuses.add (juce::AudioChannelSet::mono());
-        FUZZ_CHECK (processor->setBusesLayout (layout), "mono output refused");
+        FUZZ_CHECK (processor.setBusesLayout (layout), "mono output refused");
     }
-    processor->setRateAndBufferSizeDetails (sampleRate, maxBlock);
-    processor->prepareToPlay (sampleRate, maxBlock);
-    return processor;
+    processor.setRateAndBufferSizeDetails (sampleRate, maxBlock);
+    processor.prepareToPlay (sampleRate, maxBlock);
 }
 
 juce::MemoryBlock sessionBytes (MirnProcessor& processor)
@@ -79,6 +82,7 @@ void renderChecked (MirnProcessor& processor, juce::MidiBuffer& midi, int blockS
 
 void playChecked (MirnProcessor& processor)
 {
+    prepare (processor, 48000.0, 512, false);
     juce::MidiBuffer midi;
     for (int note : { 48, 55, 64, 71 })
         midi.addEvent (juce::MidiMessage::noteOn (1, note, (juce::uint8) 100), 0);

@@ -12,8 +12,11 @@ namespace fuzz
 // Starts the framework once per process.
 void initialiseOnce();
 
-// A new processor, prepared at 48 kHz for blocks of up to maxBlock samples.
-std::unique_ptr<MirnProcessor> makeProcessor (double sampleRate = 48000.0, int maxBlock = 512, bool mono = false);
+// A new processor, not yet prepared for playing (which sizes all delay memory).
+std::unique_ptr<MirnProcessor> newProcessor();
+
+// Prepares for playing at the rate, for blocks of up to maxBlock samples.
+void prepare (MirnProcessor& processor, double sampleRate, int maxBlock, bool mono);
 
 // The processor's whole session state as the host would store it.
 juce::MemoryBlock sessionBytes (MirnProcessor& processor);
@@ -25,7 +28,7 @@ std::vector<float> parameterValues (MirnProcessor& processor);
 // one; aborts when a sample is not finite or beyond any sane level.
 void renderChecked (MirnProcessor& processor, juce::MidiBuffer& midi, int blockSize, int blocks = 1);
 
-// Plays a short chord and checks what comes out.
+// Prepares at 48 kHz, plays a short chord and checks what comes out.
 void playChecked (MirnProcessor& processor);
 
 // Checks that a document the processor refused left it exactly as it was.

@@ -28,10 +28,10 @@ void write (const juce::File& folder, const juce::String& name, const juce::Memo
 std::vector<std::pair<juce::String, std::unique_ptr<MirnProcessor>>> sampleProcessors()
 {
     std::vector<std::pair<juce::String, std::unique_ptr<MirnProcessor>>> result;
-    result.emplace_back ("new", fuzz::makeProcessor());
-    result.emplace_back ("factory-sound", fuzz::makeProcessor());
+    result.emplace_back ("new", fuzz::newProcessor());
+    result.emplace_back ("factory-sound", fuzz::newProcessor());
     result.back().second->loadFactorySound (17);
-    result.emplace_back ("harmony-and-steps", fuzz::makeProcessor());
+    result.emplace_back ("harmony-and-steps", fuzz::newProcessor());
     auto& p = *result.back().second;
     for (const auto& [id, plain] : std::initializer_list<std::pair<const char*, float>> {
              { "playMode", 3.0f }, { "chordGap3", 0.25f }, { "seqClock", 1.0f }, { "seqLength", 12.0f },

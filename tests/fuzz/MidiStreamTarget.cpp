@@ -59,7 +59,8 @@ int midiStream (const uint8_t* data, size_t size)
     ByteReader in (data, size);
     static constexpr double rates[] = { 8000.0, 22050.0, 44100.0, 48000.0, 96000.0, 192000.0, 384000.0 };
     const uint8_t setup = in.next();
-    auto processor = makeProcessor (rates[setup % 7], maxBlock, (setup & 0x80) != 0);
+    auto processor = newProcessor();
+    prepare (*processor, rates[setup % 7], maxBlock, (setup & 0x80) != 0);
     auto& parameters = processor->getParameters();
 
     juce::MidiBuffer midi;

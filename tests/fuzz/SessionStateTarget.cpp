@@ -9,7 +9,7 @@ namespace fuzz
 {
 int sessionState (const uint8_t* data, size_t size)
 {
-    auto processor = makeProcessor();
+    auto processor = newProcessor();
     const auto before = sessionBytes (*processor);
     const int serial = processor->soundSerial.load();
 
@@ -22,7 +22,7 @@ int sessionState (const uint8_t* data, size_t size)
     }
 
     const auto saved = sessionBytes (*processor);
-    auto reloaded = makeProcessor();
+    auto reloaded = newProcessor();
     const int reloadedSerial = reloaded->soundSerial.load();
     reloaded->setStateInformation (saved.getData(), (int) saved.getSize());
     FUZZ_CHECK (reloaded->soundSerial.load() != reloadedSerial, "a state the processor saved was refused on reload");

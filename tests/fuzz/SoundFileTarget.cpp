@@ -34,7 +34,7 @@ int soundFile (const uint8_t* data, size_t size)
     const auto file = folder.getChildFile ("Fuzzed Sound.kx12");
     FUZZ_CHECK (file.replaceWithData (data, size), "could not write the input file");
 
-    auto processor = makeProcessor();
+    auto processor = newProcessor();
     const auto before = sessionBytes (*processor);
     const auto kept = sessionOnlyValues (*processor);
     const int serial = processor->soundSerial.load();
