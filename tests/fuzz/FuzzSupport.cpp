@@ -44,6 +44,17 @@ void prepare (MirnProcessor& processor, double sampleRate, int maxBlock, bool mo
     processor.prepareToPlay (sampleRate, maxBlock);
 }
 
+juce::File scratchFile (const juce::String& name)
+{
+    static const auto folder = []
+    {
+        auto f = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("wendral-fuzz", {}, false);
+        f.createDirectory();
+        return f;
+    }();
+    return folder.getChildFile (name);
+}
+
 juce::MemoryBlock sessionBytes (MirnProcessor& processor)
 {
     juce::MemoryBlock block;

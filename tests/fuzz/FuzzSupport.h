@@ -21,6 +21,9 @@ void prepare (MirnProcessor& processor, double sampleRate, int maxBlock, bool mo
 // The processor's whole session state as the host would store it.
 juce::MemoryBlock sessionBytes (MirnProcessor& processor);
 
+// A file of that name in this process's own scratch folder.
+juce::File scratchFile (const juce::String& name);
+
 // Plain values of every parameter, in the processor's order.
 std::vector<float> parameterValues (MirnProcessor& processor);
 

@@ -15,6 +15,8 @@ using Target = int (*) (const uint8_t* data, size_t size);
 int sessionState (const uint8_t* data, size_t size);
 // Bytes written to a sound file and opened with loadSoundFile.
 int soundFile (const uint8_t* data, size_t size);
+// Bytes written to a pattern file and opened with Sequence::loadPattern.
+int patternFile (const uint8_t* data, size_t size);
 // A byte stream decoded into MIDI events, block lengths and knob moves.
 int midiStream (const uint8_t* data, size_t size);
 
@@ -28,6 +30,7 @@ struct NamedTarget
 inline constexpr NamedTarget allTargets[] = {
     { "state", sessionState },
     { "sound", soundFile },
+    { "pattern", patternFile },
     { "midi", midiStream },
 };
 

@@ -1,5 +1,5 @@
 // Writes the seed corpora of the fuzz targets from documents the product
-// itself produces: session states, sound files, and a few performances in
+// itself produces: session states, sound files, pattern files, and a few performances in
 // the byte language of the MIDI-stream target.
 //
 //   wendral-fuzz-seeds <corpus folder>
@@ -74,7 +74,8 @@ int main (int argc, char** argv)
     }
     const juce::File root (juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]));
 
-    for (auto& [name, processor] : sampleProcessors())
+    auto samples = sampleProcessors();
+    for (auto& [name, processor] : samples)
     {
         write (root.getChildFile ("state"), name + ".bin", fuzz::sessionBytes (*processor));
 
@@ -87,6 +88,12 @@ int main (int argc, char** argv)
                 sound.replaceWithText (xml->toString());
         }
     }
+
+    // Patterns: the new processor's default, and the last one with its steps edited.
+    const auto patterns = root.getChildFile ("pattern");
+    patterns.createDirectory();
+    samples.front().second->sequence.savePattern (patterns.getChildFile ("default.kx12seq"));
+    samples.back().second->sequence.savePattern (patterns.getChildFile ("edited.kx12seq"));
 
     for (const auto& [name, bytes] : performances())
         write (root.getChildFile ("midi"), name + ".bin", bytes.data(), bytes.size());

@@ -28,10 +28,7 @@ std::vector<float> sessionOnlyValues (MirnProcessor& processor)
 
 int soundFile (const uint8_t* data, size_t size)
 {
-    static const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                                   .getNonexistentChildFile ("wendral-fuzz-sound", {}, false);
-    folder.createDirectory();
-    const auto file = folder.getChildFile ("Fuzzed Sound.kx12");
+    const auto file = scratchFile ("Fuzzed Sound.kx12");
     FUZZ_CHECK (file.replaceWithData (data, size), "could not write the input file");
 
     auto processor = newProcessor();
