@@ -1,5 +1,7 @@
 #include "ToneLayers.h"
 
+#include "PhaseLanes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -9,16 +11,12 @@ namespace mirn
 namespace
 {
 constexpr float twoPi = 6.2831854820251465f;
+constexpr int maxPassLength = 32;
 
 // Gain of a component at frequency y: full up to 0.44 of the rate, silent from 0.48.
 float fade (float y, float sampleRate) noexcept
 {
     return std::clamp ((0.48f - y / sampleRate) * 25.0f, 0.0f, 1.0f);
-}
-
-inline float wrap (float phase) noexcept
-{
-    return phase - (float) (int) phase;
 }
 
 // States that have decayed far below audibility are set to zero so that a
@@ -28,6 +26,17 @@ inline void flushNegligible (float& value) noexcept
     if (std::fabs (value) < 1.0e-20f)
         value = 0.0f;
 }
+
+// Per-sample values of one voice during one pass, padded to whole groups of four.
+struct PassBuffers
+{
+    alignas (16) float gain[maxPassLength];   // G x envelope level
+    alignas (16) float bloom[maxPassLength];  // Corona bloom ramp
+    alignas (16) float noise[maxPassLength];  // Stardust, gain applied
+    alignas (16) float inputLeft[maxPassLength];
+    alignas (16) float inputRight[maxPassLength];
+    alignas (16) float dry[maxPassLength];    // Foundation, gain applied
+};
 } // namespace
 
 PassConstants makePassConstants (const Wavetables& tables, const ParameterSnapshot& current, float sampleRate,
@@ -76,105 +85,136 @@ void renderVoice (Voice& voice, const VoiceModulation& modulation, const Paramet
     const float gU = 0.34f * fade (1.503f * fC, rate);
     const float gN = current[param::air] * 0.00052f;
 
-    const float incA = fA / rate;
-    const float incB = fB / rate;
-    const float incF = 0.5f * f / rate;
-    const float incC = fC / rate;
-    const float incU = 1.503f * fC / rate;
-
     const float cutoff = std::clamp (current[param::cutoff] * std::exp2 (modulation.filterExponent), 35.0f, 0.43f * rate);
     const float a = 1.0f - std::exp (-twoPi * cutoff / rate);
-
     const float J = modulation.travel;
     const float G = modulation.amplitude;
-    const float mirnALeft = 0.75f + J, mirnARight = 0.25f - J;
-    const float mirnBLeft = 0.25f - J, mirnBRight = 0.75f + J;
-    const float coronaLeft = 0.87f - J, coronaRight = 0.87f + J;
 
-    const bool releasing = voice.releasing;
-    const float attackStep = pass.attackStep;
-    const float releaseFactor = pass.releaseFactor;
-    const float bloomStep = pass.bloomStep;
-    const float tailDecay = pass.tailDecay;
+    PassBuffers buffers;
+    const int lanes = (n + 3) & ~3;
 
-    float level = voice.level, attackRamp = voice.attackRamp, bloomRamp = voice.bloomRamp;
-    float pA = voice.phaseMirnA, pB = voice.phaseMirnB, pF = voice.phaseFoundation;
-    float pC = voice.phaseCorona, pU = voice.phaseCoronaUpper;
-    uint32_t seed = voice.noiseSeed;
-    float noisePrevious = voice.noisePrevious;
-    float s1L = voice.filterStage1[0], s1R = voice.filterStage1[1];
-    float s2L = voice.filterStage2[0], s2R = voice.filterStage2[1];
-    float tailL = voice.tail[0], tailR = voice.tail[1];
-    float outL = voice.lastOut[0], outR = voice.lastOut[1];
-
-    for (int i = 0; i < n; ++i)
+    // Envelope, bloom and noise, sample by sample.
     {
-        if (releasing)
+        float level = voice.level, attackRamp = voice.attackRamp, bloomRamp = voice.bloomRamp;
+        uint32_t seed = voice.noiseSeed;
+        float noisePrevious = voice.noisePrevious;
+        for (int i = 0; i < n; ++i)
         {
-            level *= releaseFactor;
+            if (voice.releasing)
+            {
+                level *= pass.releaseFactor;
+            }
+            else
+            {
+                attackRamp = std::min (1.0f, attackRamp + pass.attackStep);
+                level = (3.0f - 2.0f * attackRamp) * attackRamp * attackRamp;
+            }
+            bloomRamp = std::min (1.0f, bloomRamp + pass.bloomStep);
+            buffers.gain[i] = G * level;
+            buffers.bloom[i] = bloomRamp;
+
+            seed = seed * 1664525u + 1013904223u;
+            const float white = (float) (int32_t) seed * 4.656612873077393e-10f;
+            buffers.noise[i] = (white - noisePrevious) * gN;
+            noisePrevious = white;
         }
-        else
-        {
-            attackRamp = std::min (1.0f, attackRamp + attackStep);
-            level = (3.0f - 2.0f * attackRamp) * attackRamp * attackRamp;
-        }
-        bloomRamp = std::min (1.0f, bloomRamp + bloomStep);
+        for (int i = n; i < lanes; ++i)
+            buffers.bloom[i] = buffers.noise[i] = 0.0f;
 
-        const float lowA = lookup (tableLow, pA);
-        const float A = (lowA + (lookup (tableHigh, pA) - lowA) * q) * gM;
-        const float lowB = lookup (tableLow, pB);
-        const float B = (lowB + (lookup (tableHigh, pB) - lowB) * q) * gM;
-        const float F = lookup (sine, pF) * gF;
-        const float C = (lookup (sine, pC) + gU * lookup (sine, pU)) * gC * bloomRamp;
-
-        pA = wrap (pA + incA);
-        pB = wrap (pB + incB);
-        pF = wrap (pF + incF);
-        pC = wrap (pC + incC);
-        pU = wrap (pU + incU);
-
-        seed = seed * 1664525u + 1013904223u;
-        const float noise = (float) (int32_t) seed * 4.656612873077393e-10f;
-        const float N = (noise - noisePrevious) * gN;
-        noisePrevious = noise;
-
-        const float inL = A * mirnALeft + B * mirnBLeft + C * coronaLeft + N;
-        const float inR = A * mirnARight + B * mirnBRight + C * coronaRight - 0.48f * N;
-        s1L += (inL - s1L) * a;
-        s1R += (inR - s1R) * a;
-        s2L += (s1L - s2L) * a;
-        s2R += (s1R - s2R) * a;
-
-        const float gain = G * level;
-        outL = (F + s2L) * gain + tailL;
-        outR = (F + s2R) * gain + tailR;
-        left[i] += outL;
-        right[i] += outR;
-        tailL *= tailDecay;
-        tailR *= tailDecay;
+        voice.level = level;
+        voice.attackRamp = attackRamp;
+        voice.bloomRamp = bloomRamp;
+        voice.noiseSeed = seed;
+        voice.noisePrevious = noisePrevious;
     }
 
-    for (float* state : { &s1L, &s1R, &s2L, &s2R, &tailL, &tailR })
-        flushNegligible (*state);
+    // Oscillators, four samples at a time, into the filter inputs and the dry
+    // Foundation.
+    {
+        const uint32_t startA = phase::fromCycles (voice.phaseMirnA), incA = phase::fromCycles (fA / rate);
+        const uint32_t startB = phase::fromCycles (voice.phaseMirnB), incB = phase::fromCycles (fB / rate);
+        const uint32_t startF = phase::fromCycles (voice.phaseFoundation), incF = phase::fromCycles (0.5f * f / rate);
+        const uint32_t startC = phase::fromCycles (voice.phaseCorona), incC = phase::fromCycles (fC / rate);
+        const uint32_t startU = phase::fromCycles (voice.phaseCoronaUpper), incU = phase::fromCycles (1.503f * fC / rate);
+        PhaseLanes pA (startA, incA), pB (startB, incB), pF (startF, incF), pC (startC, incC), pU (startU, incU);
 
-    voice.level = level;
-    voice.attackRamp = attackRamp;
-    voice.bloomRamp = bloomRamp;
-    voice.phaseMirnA = pA;
-    voice.phaseMirnB = pB;
-    voice.phaseFoundation = pF;
-    voice.phaseCorona = pC;
-    voice.phaseCoronaUpper = pU;
-    voice.noiseSeed = seed;
-    voice.noisePrevious = noisePrevious;
-    voice.filterStage1[0] = s1L;
-    voice.filterStage1[1] = s1R;
-    voice.filterStage2[0] = s2L;
-    voice.filterStage2[1] = s2R;
-    voice.tail[0] = tailL;
-    voice.tail[1] = tailR;
-    voice.lastOut[0] = outL;
-    voice.lastOut[1] = outR;
+        // Layer gains folded into the stereo placement.
+        const __m128 mirnALeft = _mm_set1_ps ((0.75f + J) * gM), mirnARight = _mm_set1_ps ((0.25f - J) * gM);
+        const __m128 mirnBLeft = _mm_set1_ps ((0.25f - J) * gM), mirnBRight = _mm_set1_ps ((0.75f + J) * gM);
+        const __m128 coronaLeft = _mm_set1_ps ((0.87f - J) * gC), coronaRight = _mm_set1_ps ((0.87f + J) * gC);
+        const __m128 morphFraction = _mm_set1_ps (q), upper = _mm_set1_ps (gU), foundation = _mm_set1_ps (gF);
+        const __m128 noiseRight = _mm_set1_ps (-0.48f);
+
+        for (int i = 0; i < lanes; i += 4)
+        {
+            const TablePoints atA (pA.phases), atB (pB.phases);
+            const __m128 lowA = readTable (tableLow, atA);
+            const __m128 A = _mm_add_ps (lowA, _mm_mul_ps (_mm_sub_ps (readTable (tableHigh, atA), lowA), morphFraction));
+            const __m128 lowB = readTable (tableLow, atB);
+            const __m128 B = _mm_add_ps (lowB, _mm_mul_ps (_mm_sub_ps (readTable (tableHigh, atB), lowB), morphFraction));
+            const __m128 corona = _mm_add_ps (readTable (sine, TablePoints (pC.phases)),
+                                              _mm_mul_ps (upper, readTable (sine, TablePoints (pU.phases))));
+            const __m128 C = _mm_mul_ps (corona, _mm_load_ps (buffers.bloom + i));
+            const __m128 N = _mm_load_ps (buffers.noise + i);
+            _mm_store_ps (buffers.dry + i, _mm_mul_ps (readTable (sine, TablePoints (pF.phases)), foundation));
+
+            const __m128 inL = _mm_add_ps (_mm_add_ps (_mm_mul_ps (A, mirnALeft), _mm_mul_ps (B, mirnBLeft)),
+                                           _mm_add_ps (_mm_mul_ps (C, coronaLeft), N));
+            const __m128 inR = _mm_add_ps (_mm_add_ps (_mm_mul_ps (A, mirnARight), _mm_mul_ps (B, mirnBRight)),
+                                           _mm_add_ps (_mm_mul_ps (C, coronaRight), _mm_mul_ps (N, noiseRight)));
+            _mm_store_ps (buffers.inputLeft + i, inL);
+            _mm_store_ps (buffers.inputRight + i, inR);
+
+            pA.advance();
+            pB.advance();
+            pF.advance();
+            pC.advance();
+            pU.advance();
+        }
+
+        const uint32_t samples = (uint32_t) n;
+        voice.phaseMirnA = phase::toCycles (startA + samples * incA);
+        voice.phaseMirnB = phase::toCycles (startB + samples * incB);
+        voice.phaseFoundation = phase::toCycles (startF + samples * incF);
+        voice.phaseCorona = phase::toCycles (startC + samples * incC);
+        voice.phaseCoronaUpper = phase::toCycles (startU + samples * incU);
+    }
+
+    // The two low-pass stages per channel and the voice's output.
+    {
+        float s1L = voice.filterStage1[0], s1R = voice.filterStage1[1];
+        float s2L = voice.filterStage2[0], s2R = voice.filterStage2[1];
+        float tailL = voice.tail[0], tailR = voice.tail[1];
+        float outL = voice.lastOut[0], outR = voice.lastOut[1];
+        const float tailDecay = pass.tailDecay;
+
+        for (int i = 0; i < n; ++i)
+        {
+            s1L += (buffers.inputLeft[i] - s1L) * a;
+            s1R += (buffers.inputRight[i] - s1R) * a;
+            s2L += (s1L - s2L) * a;
+            s2R += (s1R - s2R) * a;
+
+            outL = (buffers.dry[i] + s2L) * buffers.gain[i] + tailL;
+            outR = (buffers.dry[i] + s2R) * buffers.gain[i] + tailR;
+            left[i] += outL;
+            right[i] += outR;
+            tailL *= tailDecay;
+            tailR *= tailDecay;
+        }
+
+        for (float* state : { &s1L, &s1R, &s2L, &s2R, &tailL, &tailR })
+            flushNegligible (*state);
+
+        voice.filterStage1[0] = s1L;
+        voice.filterStage1[1] = s1R;
+        voice.filterStage2[0] = s2L;
+        voice.filterStage2[1] = s2R;
+        voice.tail[0] = tailL;
+        voice.tail[1] = tailR;
+        voice.lastOut[0] = outL;
+        voice.lastOut[1] = outR;
+    }
 }
 
 } // namespace mirn
