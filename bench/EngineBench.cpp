@@ -1,6 +1,6 @@
 // Cost of the synthesis engine at 48 kHz in blocks of 512 samples with 1, 8
 // and 24 held voices on the default sound with the effect sends turned off.
-// "core fraction" is CPU time divided by the duration of the rendered audio.
+// "fraction of one core" is CPU time divided by the duration of the rendered audio.
 
 #include "engine/Engine.h"
 
@@ -50,7 +50,7 @@ void renderHeldVoices (benchmark::State& state)
     }
     const double cpu = processSeconds() - cpuStart;
     const double audio = (double) blocks * blockSize / rate;
-    state.counters["core fraction"] = cpu / audio;
+    state.counters["fraction of one core"] = cpu / audio;
     state.counters["voices"] = engine.activeVoiceCount();
 }
 } // namespace

@@ -19,7 +19,7 @@ constexpr int fractionBits = 32 - 11;
 inline uint32_t fromCycles (float cycles) noexcept
 {
     const double fraction = (double) cycles - std::floor ((double) cycles);
-    return (uint32_t) (uint64_t) std::llround (fraction * 4294967296.0);
+    return (uint32_t) (int64_t) (fraction * 4294967296.0 + 0.5); // 2^32 wraps to 0
 }
 
 // Back to cycles in [0, 1): 24 bits keep the float strictly below 1.

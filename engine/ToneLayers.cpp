@@ -93,26 +93,50 @@ void renderVoice (Voice& voice, const VoiceModulation& modulation, const Paramet
     PassBuffers buffers;
     const int lanes = (n + 3) & ~3;
 
-    // Envelope, bloom and noise, sample by sample.
+    // Envelope, bloom and noise, sample by sample. A held voice whose ramps
+    // are complete keeps constant values.
     {
         float level = voice.level, attackRamp = voice.attackRamp, bloomRamp = voice.bloomRamp;
+        if (voice.releasing)
+        {
+            for (int i = 0; i < n; ++i)
+            {
+                level *= pass.releaseFactor;
+                buffers.gain[i] = G * level;
+            }
+        }
+        else if (attackRamp >= 1.0f)
+        {
+            level = 1.0f;
+            std::fill (buffers.gain, buffers.gain + n, G);
+        }
+        else
+        {
+            for (int i = 0; i < n; ++i)
+            {
+                attackRamp = std::min (1.0f, attackRamp + pass.attackStep);
+                level = (3.0f - 2.0f * attackRamp) * attackRamp * attackRamp;
+                buffers.gain[i] = G * level;
+            }
+        }
+
+        if (bloomRamp >= 1.0f)
+        {
+            std::fill (buffers.bloom, buffers.bloom + n, 1.0f);
+        }
+        else
+        {
+            for (int i = 0; i < n; ++i)
+            {
+                bloomRamp = std::min (1.0f, bloomRamp + pass.bloomStep);
+                buffers.bloom[i] = bloomRamp;
+            }
+        }
+
         uint32_t seed = voice.noiseSeed;
         float noisePrevious = voice.noisePrevious;
         for (int i = 0; i < n; ++i)
         {
-            if (voice.releasing)
-            {
-                level *= pass.releaseFactor;
-            }
-            else
-            {
-                attackRamp = std::min (1.0f, attackRamp + pass.attackStep);
-                level = (3.0f - 2.0f * attackRamp) * attackRamp * attackRamp;
-            }
-            bloomRamp = std::min (1.0f, bloomRamp + pass.bloomStep);
-            buffers.gain[i] = G * level;
-            buffers.bloom[i] = bloomRamp;
-
             seed = seed * 1664525u + 1013904223u;
             const float white = (float) (int32_t) seed * 4.656612873077393e-10f;
             buffers.noise[i] = (white - noisePrevious) * gN;
