@@ -10,7 +10,16 @@ namespace mirn
 {
 namespace
 {
-constexpr int sustainController = 64;
+// MIDI controller numbers the engine answers.
+enum Controller : int
+{
+    modulationWheel = 1,
+    expressionPedal = 11,
+    sustainPedal = 64,
+    allSoundOff = 120,
+    resetAllControllers = 121,
+    allNotesOff = 123
+};
 constexpr float freeLevel = 0.0001f;     // a releasing voice below this is freed
 constexpr float silenceThreshold = 1.0e-7f;
 
@@ -185,29 +194,26 @@ void Engine::controller (int channel, int number, int value)
 
     switch (number)
     {
-        case 1: raw.modWheel = (float) value / 127.0f; break;
-        case 11: raw.expression = (float) value / 127.0f; break;
-        case sustainController:
+        case modulationWheel: raw.modWheel = (float) value / 127.0f; break;
+        case expressionPedal: raw.expression = (float) value / 127.0f; break;
+        case sustainPedal:
             if (value >= 64)
                 raw.sustain = true;
             else
                 releaseSustained();
             break;
-        case 121:
+        case resetAllControllers:
             releaseSustained();
-            raw.pitchBend = 0.0f;
-            raw.modWheel = 0.0f;
-            raw.pressure = 0.0f;
-            raw.expression = 1.0f;
+            raw = ChannelState {};
             break;
-        case 123:
+        case allNotesOff:
             // Keys go up as if released; voices already sustained or fading
             // keep their course.
             for (auto& v : voiceRecords)
                 if (v.active && v.channel == channel && v.held)
                     release (v);
             break;
-        case 120:
+        case allSoundOff:
             for (auto& v : voiceRecords)
                 if (v.active && v.channel == channel)
                     v = Voice {};

@@ -124,3 +124,20 @@ TEST (RenderCycle, ResetSilencesEverythingAndRestartsTheNoteCounter)
     EXPECT_EQ (engine->voices()[0].age, 1u);
     EXPECT_TRUE (engine->voices()[0].releasing); // the pedal went up with the reset
 }
+
+TEST (RenderCycle, EchoTimeJumpsWhileIdleAndGlidesWhileSounding)
+{
+    auto sound = soloLayer (param::foundation);
+    auto engine = makeEngine (sound);
+    sound[param::echoTime] = 900.0f;
+    engine->setParameters (sound, 0.0f);
+    EXPECT_EQ (engine->smoothedParameters()[param::echoTime], 900.0f);
+
+    engine->noteOn (0, 69, 1.0f, 69, 1);
+    render (*engine, 32);
+    sound[param::echoTime] = 1200.0f;
+    engine->setParameters (sound, 0.0f);
+    EXPECT_EQ (engine->smoothedParameters()[param::echoTime], 900.0f);
+    render (*engine, 32);
+    EXPECT_NEAR (engine->smoothedParameters()[param::echoTime], 900.0f + 300.0f * coefficient (32), 1e-3f);
+}
