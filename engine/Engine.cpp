@@ -291,7 +291,7 @@ void Engine::renderPass (float* left, float* right, int n)
     {
         tailCountdown = std::max<int64_t> (0, tailCountdown - n);
         effects.process (left, right, n, current, tidePhase, trimGainCurrent);
-        finishTail (left, right, n);
+        detectSilence (left, right, n);
     }
 }
 
@@ -315,7 +315,7 @@ void Engine::renderVoices (float* left, float* right, int n)
     }
 }
 
-void Engine::finishTail (const float* left, const float* right, int n)
+void Engine::detectSilence (const float* left, const float* right, int n)
 {
     float peak = 0.0f;
     for (int i = 0; i < n; ++i)

@@ -58,7 +58,7 @@ private:
     void renderPass (float* left, float* right, int n);
     void renderVoices (float* left, float* right, int n);
     void smooth (int n);
-    void finishTail (const float* left, const float* right, int n);
+    void detectSilence (const float* left, const float* right, int n);
     void updateTrim (float trimDb);
     void jumpEchoTimeIfIdle();
     int chooseVoice() const noexcept;
