@@ -3,6 +3,7 @@
 // A bare processor that holds only the sequencer's parameters, and helpers that
 // drive renderBlock over many blocks and collect what it emits.
 
+#include "core/UserFolders.h"
 #include "sequencer/Sequence.h"
 
 #include <gtest/gtest.h>
@@ -174,5 +175,29 @@ protected:
     juce::ScopedJuceInitialiser_GUI juceScope;
     HostProcessor host;
     mirn::Sequence& sequence = host.sequence;
+};
+} // namespace seqtest
+
+namespace seqtest
+{
+// A sequencer test whose user data folder is a fresh temporary folder.
+class SequenceFileTest : public SequenceTest
+{
+protected:
+    void SetUp() override
+    {
+        folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                     .getNonexistentChildFile ("sequencer-files", "", false);
+        ASSERT_TRUE (folder.createDirectory());
+        mirn::setUserDataFolderForTesting (folder);
+    }
+
+    void TearDown() override
+    {
+        mirn::setUserDataFolderForTesting ({});
+        folder.deleteRecursively();
+    }
+
+    juce::File folder;
 };
 } // namespace seqtest
