@@ -116,8 +116,6 @@ Sequence::Sequence (juce::AudioProcessorValueTreeState& tree) : parameters (tree
     for (int step = 0; step < numPatternSteps; ++step)
         for (int field = 0; field < numStepFields; ++field)
             bind (stepHandle (step, field), stepParameterId (step, field));
-
-    clearRecordedKeys();
 }
 
 int Sequence::readInt (int handle) const noexcept

@@ -76,7 +76,7 @@ TEST_F (Playback, LongGatesEndEachNoteBeforeTheNextHit)
     // At 120 BPM a gate of 99 leaves 1% of the 6000-sample step silent.
     numberedSteps (99);
     host.setPattern (internal, 120.0f, sixteenth, 16, 40, 0);
-    auto events = render (sequence, 12000, 1000);
+    auto events = render (sequence, 12000, 12000); // one block: the off is found before the next hit
     ASSERT_GE (events.size(), 3u);
     EXPECT_EQ (events[1], (Event { 5940, false, 40, 0 }));
     EXPECT_EQ (events[2], (Event { 6000, true, 41, 100 }));
@@ -139,6 +139,15 @@ TEST_F (Playback, HostClockFollowsTheTransport)
     EXPECT_EQ (events.front(), (Event { 0, true, 43, 100 }));
     EXPECT_EQ (samplesOf (only (events, true)), (std::vector<int64_t> { 0, 24000 }));
     EXPECT_EQ (only (events, true)[1].note, 40) << "the pattern wraps to step 1 at beat 4";
+
+    // An unusable beat position stops the pattern for that block.
+    for (const double beat : { std::numeric_limits<double>::quiet_NaN(), 2.0e11 })
+    {
+        render (sequence, 512, 512, 48000.0, playingHost (120.0, 48000.0, 0.0));
+        const auto stop = render (sequence, 512, 512, 48000.0, playingHost (120.0, 48000.0, beat));
+        EXPECT_EQ (stop, (std::vector<Event> { { 0, false, 40, 0 } })) << beat;
+        EXPECT_EQ (sequence.currentStep.load(), -1);
+    }
 }
 
 TEST_F (Playback, HostLoopCutsTheNoteAndPlaysTheStepsAtTheNewPosition)
