@@ -60,8 +60,10 @@ public:
     // Audio thread: offers a played note-on to the armed step.
     void recordKey (int note, int velocity) noexcept;
 
-    // Message thread.
+    // Any thread: step index 0..31 from the raw parameter values.
     StepValues readStep (int step) const noexcept;
+
+    // Message thread. setParameterValue takes any parameter id of the tree.
     void setParameterValue (const juce::String& id, float plainValue);
     void loadFactoryPattern (int index);
     int findFactoryPattern() const; // index of the equal factory pattern, or -1

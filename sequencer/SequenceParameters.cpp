@@ -63,18 +63,16 @@ void Sequence::addParameters (juce::AudioProcessorValueTreeState::ParameterLayou
 {
     const auto& first = factoryPatterns()[0];
 
-    layout.add (std::make_unique<juce::AudioParameterChoice> (juce::ParameterID { "seqClock", parameterVersion },
-                                                              "Sequence clock",
+    auto id = [] (int setting) { return juce::ParameterID { settingIds[setting], parameterVersion }; };
+
+    layout.add (std::make_unique<juce::AudioParameterChoice> (id (clockSetting), "Sequence clock",
                                                               juce::StringArray { "Off", "Internal", "Host" }, 0));
-    layout.add (std::make_unique<juce::AudioParameterFloat> (juce::ParameterID { "seqTempo", parameterVersion },
-                                                             "Internal tempo",
-                                                             juce::NormalisableRange<float> (30.0f, 240.0f, 0.1f, 1.0f),
-                                                             96.0f));
-    layout.add (std::make_unique<juce::AudioParameterChoice> (juce::ParameterID { "seqDivision", parameterVersion },
-                                                              "Step division", divisionNames(), 2));
-    layout.add (makeIntParameter ("seqLength", "Pattern length", 1, numPatternSteps, first.length));
-    layout.add (makeIntParameter ("seqRoot", "Pattern root", 0, 127, first.root));
-    layout.add (makeIntParameter ("seqSwing", "Pattern swing", 0, 65, first.swing));
+    layout.add (std::make_unique<juce::AudioParameterFloat> (
+        id (tempoSetting), "Internal tempo", juce::NormalisableRange<float> (30.0f, 240.0f, 0.1f, 1.0f), 96.0f));
+    layout.add (std::make_unique<juce::AudioParameterChoice> (id (divisionSetting), "Step division", divisionNames(), 2));
+    layout.add (makeIntParameter (settingIds[lengthSetting], "Pattern length", 1, numPatternSteps, first.length));
+    layout.add (makeIntParameter (settingIds[rootSetting], "Pattern root", 0, 127, first.root));
+    layout.add (makeIntParameter (settingIds[swingSetting], "Pattern swing", 0, 65, first.swing));
 
     for (int step = 0; step < numPatternSteps; ++step)
         for (int field = pitchField; field < octaveField; ++field)
