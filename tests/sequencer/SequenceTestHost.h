@@ -187,7 +187,7 @@ protected:
     void SetUp() override
     {
         folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                     .getNonexistentChildFile ("sequencer-files", "", false);
+                     .getChildFile ("sequencer-files-" + juce::Uuid().toString());
         ASSERT_TRUE (folder.createDirectory());
         mirn::setUserDataFolderForTesting (folder);
     }
