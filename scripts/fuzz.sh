@@ -17,7 +17,7 @@ shift || true
 targets=${*:-"state sound midi"}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
 
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+flags="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer"
 CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDRAL_FUZZ=ON -DWENDRAL_BUILD_BENCHMARKS=OFF \
     -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
@@ -27,7 +27,9 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja \
 # shellcheck disable=SC2086
 cmake --build "$dir" -j "$jobs" --target $(printf 'fuzz_%s ' $targets)
 
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# See scripts/sanitizers.sh for both settings.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-alloc_dealloc_mismatch=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1:suppressions=$root/scripts/ubsan.supp}
 mkdir -p "$dir/findings"
 status=0
 for target in $targets; do

@@ -7,11 +7,43 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
 namespace
 {
 class FuzzCorpus : public ::testing::TestWithParam<fuzz::NamedTarget>
 {
 };
+
+// Runs one input; an input that is still running after a generous limit is a
+// hang, reported by name before the program stops.
+void runWithin (const fuzz::NamedTarget& target, const juce::MemoryBlock& bytes, const juce::String& name)
+{
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::thread watchdog ([&]
+    {
+        std::unique_lock<std::mutex> lock (mutex);
+        if (! finished.wait_for (lock, std::chrono::seconds (60), [&] { return done; }))
+        {
+            std::fprintf (stderr, "\n%s: still running after 60 s (hang)\n", name.toRawUTF8());
+            std::_Exit (1);
+        }
+    });
+    target.run (static_cast<const uint8_t*> (bytes.getData()), bytes.getSize());
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        done = true;
+    }
+    finished.notify_one();
+    watchdog.join();
+}
 
 juce::Array<juce::File> inputsIn (const char* folder, const char* target)
 {
@@ -33,9 +65,9 @@ TEST_P (FuzzCorpus, SeedsAndPastFindingsKeepEveryInvariant)
         SCOPED_TRACE (file.getFullPathName().toStdString());
         juce::MemoryBlock bytes;
         ASSERT_TRUE (file.loadFileAsData (bytes));
-        GetParam().run (static_cast<const uint8_t*> (bytes.getData()), bytes.getSize());
+        runWithin (GetParam(), bytes, file.getFullPathName());
     }
-    GetParam().run (nullptr, 0);
+    runWithin (GetParam(), {}, "empty input");
 }
 
 INSTANTIATE_TEST_SUITE_P (Targets, FuzzCorpus, ::testing::ValuesIn (fuzz::allTargets),
