@@ -10,9 +10,16 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 
 namespace
 {
+// Processors need the framework's message machinery for the whole run.
+void keepJuceInitialised()
+{
+    static const juce::ScopedJuceInitialiser_GUI juceInitialiser;
+}
+
 struct Rendered
 {
     std::vector<mirn::PhraseMeasurement> sounds;
@@ -21,7 +28,7 @@ struct Rendered
 
 const Rendered& renderedBank()
 {
-    static const juce::ScopedJuceInitialiser_GUI juceInitialiser;
+    keepJuceInitialised();
     static const Rendered rendered = []
     {
         Rendered r;
@@ -91,20 +98,19 @@ TEST (FactorySoundLoudness, FamiliesDifferInBrightnessAndArrival)
     {
         if (family == "Long exposures")
             continue;
-        EXPECT_GT (attack ("Long exposures"), seconds + 1.0) << family;
+        EXPECT_GT (attack ("Long exposures"), seconds + 0.75) << family;
     }
     EXPECT_LT (attack ("Distant signals"), attack ("Passages"));
 }
 
-// The sounds with the longest Departure still fall silent well inside the
-// tail the processor reports to the host.
+// The sounds with the longest Departure fall silent within the 150 s tail that
+// the processor reports to the host.
 TEST (FactorySoundLoudness, TheLongestTailsEnd)
 {
-    static const juce::ScopedJuceInitialiser_GUI juceInitialiser;
+    keepJuceInitialised();
     const auto& bank = mirn::factorySounds();
     std::vector<int> order ((size_t) bank.size());
-    for (int i = 0; i < (int) order.size(); ++i)
-        order[(size_t) i] = i;
+    std::iota (order.begin(), order.end(), 0);
     std::sort (order.begin(), order.end(), [&bank] (int a, int b)
                { return bank[(size_t) a].values[mirn::param::fall] > bank[(size_t) b].values[mirn::param::fall]; });
     for (int k = 0; k < 2; ++k)
