@@ -57,6 +57,7 @@ juce::Array<juce::RangedAudioParameter*> rangedParameters (juce::AudioProcessor&
 
 // Exactly one PARAM child per parameter, the one that was checked, so that a
 // document with duplicate or foreign children cannot slip an unchecked value in.
+// Root properties stay behind; buildState writes them afresh.
 juce::ValueTree checkedParameterState (const juce::ValueTree& document,
                                        const juce::Array<juce::RangedAudioParameter*>& params)
 {
@@ -80,7 +81,6 @@ juce::ValueTree MirnProcessor::buildState()
     const juce::ScopedLock lock (soundLock);
     auto state = parameters.copyState();
     sequence.writeRecordedKeys (state);
-    state.removeAllProperties (nullptr);
     state.setProperty ("version", documentVersion, nullptr);
     state.setProperty ("editorWidth", editorWidth.load(), nullptr);
     state.setProperty ("sound", soundName, nullptr);
@@ -201,10 +201,10 @@ bool MirnProcessor::applyState (juce::ValueTree document, bool asSession, const 
     {
         for (int i = 0; i < mirn::numSoundParameters; ++i)
             if (i != mirn::param::master)
-                sequence.setParameterValue (table[(size_t) i].id, findParam (doc, table[(size_t) i].id)[valueProperty]);
+                sequence.setParameterValue (table[(size_t) i].id, (float) findParam (doc, table[(size_t) i].id)[valueProperty]);
 
         if (const auto echoSync = findParam (doc, "echoSync"); echoSync.isValid())
-            sequence.setParameterValue ("echoSync", echoSync[valueProperty]);
+            sequence.setParameterValue ("echoSync", (float) echoSync[valueProperty]);
     }
     else
     {

@@ -21,6 +21,18 @@ void removeParam (juce::ValueTree& document, const juce::String& id)
     document.removeChild (paramChild (document, id), nullptr);
 }
 
+// Older sessions bring default sequencer settings, whatever they stored.
+void expectPatternAtDefaults (MirnProcessor& p)
+{
+    for (auto* ranged : rangedParameters (p))
+    {
+        if (isPatternId (ranged->paramID))
+        {
+            EXPECT_EQ (ranged->getValue(), ranged->getDefaultValue()) << ranged->paramID;
+        }
+    }
+}
+
 void setParamValue (juce::ValueTree& document, const juce::String& id, const juce::var& value)
 {
     paramChild (document, id).setProperty ("value", value, nullptr);
@@ -116,6 +128,7 @@ TEST_F (SessionState, VersionsPresenceAndRangesAsTable)
                   EXPECT_FLOAT_EQ (plainValue (p, table[(size_t) i].id), table[(size_t) i].defaultValue) << table[(size_t) i].id;
               EXPECT_EQ (plainValue (p, "echoSync"), 0.0f);
               EXPECT_NEAR (plainValue (p, "foundation"), 12.0f, 1e-4f);
+              expectPatternAtDefaults (p);
           } },
         { "v1 without echoSync loads Free",
           [] (auto& d) { d.setProperty ("version", 1, nullptr); removeParam (d, "echoSync"); }, true,
@@ -129,6 +142,7 @@ TEST_F (SessionState, VersionsPresenceAndRangesAsTable)
           {
               EXPECT_EQ (plainValue (p, "orbitDepth"), 0.0f);
               EXPECT_EQ (plainValue (p, "echoSync"), 0.0f);
+              expectPatternAtDefaults (p);
           } },
         { "v3 without orbitDepth loads 0, keeps its echoSync",
           [] (auto& d) { d.setProperty ("version", 3, nullptr); removeParam (d, "orbitDepth"); setParamValue (d, "echoSync", 5); },
@@ -196,7 +210,9 @@ TEST_F (SessionState, VersionsPresenceAndRangesAsTable)
     {
         SCOPED_TRACE (c.what);
         MirnProcessor source;
+        scrambleParameters (source);
         setPlainValue (source, "foundation", 12.0f);
+        setPlainValue (source, "echoSync", 0.0f);
         source.setSoundIdentity ("Stored", 3, 1.0f);
         auto document = documentOf (source);
         c.edit (document);

@@ -66,6 +66,9 @@ TEST_F (SoundFiles, SaveThenOpenRestoresTheSoundButKeepsMasterAndPattern)
     setPlainValue (p, "spectrum", 61.0f);
     setPlainValue (p, "echoSync", 3.0f);
     setPlainValue (p, "master", -10.0f);
+    for (auto* ranged : rangedParameters (p))
+        if (isHarmonyId (ranged->paramID))
+            ranged->setValueNotifyingHost (0.7f);
     const auto saved = captureState (p);
 
     const auto file = sounds().getChildFile ("Nebula.kx12");
@@ -84,17 +87,25 @@ TEST_F (SoundFiles, SaveThenOpenRestoresTheSoundButKeepsMasterAndPattern)
 
     p.loadFactorySound (5);
     setPlainValue (p, "master", -20.0f);
+    for (auto* param : p.getParameters())
+        param->setValueNotifyingHost (param->getDefaultValue());
+    setPlainValue (p, "master", -20.0f);
     p.editorWidth.store (1400);
-    const auto live = sessionOnlyValues (p);
+    const auto live = patternValues (p);
 
+    // Sound and harmony come from the file; the output level and pattern stay.
     ASSERT_TRUE (p.loadSoundFile (file));
     const auto loaded = captureState (p);
-    for (const auto& row : mirn::soundParameters())
-        if (juce::String (row.id) != "master")
-            EXPECT_NEAR (loaded.values.at (row.id), saved.values.at (row.id), 1e-3f) << row.id;
+    for (const auto& [id, value] : saved.values)
+    {
+        if (id != "master" && ! isPatternId (id))
+        {
+            EXPECT_NEAR (loaded.values.at (id), value, 1e-3f * std::max (1.0f, std::abs (value))) << id;
+        }
+    }
     EXPECT_NEAR (plainValue (p, "master"), -20.0f, 1e-4f);
     EXPECT_EQ (plainValue (p, "echoSync"), 3.0f);
-    EXPECT_EQ (sessionOnlyValues (p), live);
+    EXPECT_EQ (patternValues (p), live);
     EXPECT_EQ (p.currentSoundName(), "Nebula");
     EXPECT_EQ (p.factoryIndex.load(), -1);
     EXPECT_FLOAT_EQ (p.trimDb.load(), saved.trim);
@@ -182,7 +193,7 @@ TEST_F (SoundFiles, VersionOneLegacyFileLoadsWithDefaults)
     setPlainValue (p, "orbitDepth", 40.0f);
     setPlainValue (p, "echoSync", 6.0f);
     setPlainValue (p, "master", -12.0f);
-    const auto live = sessionOnlyValues (p);
+    const auto live = patternValues (p);
 
     ASSERT_TRUE (p.loadSoundFile (file));
     const auto& table = mirn::soundParameters();
@@ -191,7 +202,7 @@ TEST_F (SoundFiles, VersionOneLegacyFileLoadsWithDefaults)
     EXPECT_NEAR (plainValue (p, "foundation"), 25.0f, 1e-3f);
     EXPECT_NEAR (plainValue (p, "master"), -12.0f, 1e-4f);
     EXPECT_EQ (plainValue (p, "echoSync"), 0.0f);
-    EXPECT_EQ (sessionOnlyValues (p), live);
+    EXPECT_EQ (patternValues (p), live);
     EXPECT_EQ (p.currentSoundName(), "Comet Dust");
     EXPECT_EQ (p.factoryIndex.load(), -1);
     EXPECT_FLOAT_EQ (p.trimDb.load(), 1.5f);

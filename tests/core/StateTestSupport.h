@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace statetest
@@ -17,6 +18,15 @@ inline juce::RangedAudioParameter& parameter (MirnProcessor& p, const juce::Stri
     if (param == nullptr)
         throw std::runtime_error ("no parameter " + id.toStdString());
     return *param;
+}
+
+inline juce::Array<juce::RangedAudioParameter*> rangedParameters (MirnProcessor& p)
+{
+    juce::Array<juce::RangedAudioParameter*> result;
+    for (auto* param : p.getParameters())
+        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (param))
+            result.add (ranged);
+    return result;
 }
 
 inline float plainValue (MirnProcessor& p, const juce::String& id)
@@ -55,9 +65,8 @@ struct ProcessorState
 inline ProcessorState captureState (MirnProcessor& p)
 {
     ProcessorState s;
-    for (auto* param : p.getParameters())
-        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (param))
-            s.values[ranged->paramID] = ranged->convertFrom0to1 (ranged->getValue());
+    for (auto* ranged : rangedParameters (p))
+        s.values[ranged->paramID] = ranged->convertFrom0to1 (ranged->getValue());
     s.name = p.currentSoundName();
     s.factory = p.factoryIndex.load();
     s.trim = p.trimDb.load();
@@ -66,15 +75,34 @@ inline ProcessorState captureState (MirnProcessor& p)
     return s;
 }
 
-// Values of the parameters a sound change must leave alone: everything
-// outside the sound table and "echoSync" (harmony, pads, pattern).
-inline std::map<juce::String, float> sessionOnlyValues (MirnProcessor& p)
+inline bool isPatternId (const juce::String& id) { return id.startsWith ("seq") || id.startsWith ("step"); }
+
+inline std::map<juce::String, float> valuesWhere (MirnProcessor& p, std::function<bool (const juce::String&)> keep)
 {
     std::map<juce::String, float> values;
     for (const auto& [id, value] : captureState (p).values)
-        if (! isSoundTableId (id) && id != "echoSync")
+        if (keep (id))
             values[id] = value;
     return values;
+}
+
+// What recalling a sound snapshot must leave alone: everything outside the
+// sound table and "echoSync" (harmony, pads, pattern).
+inline std::map<juce::String, float> sessionOnlyValues (MirnProcessor& p)
+{
+    return valuesWhere (p, [] (const juce::String& id) { return ! isSoundTableId (id) && id != "echoSync"; });
+}
+
+// The step pattern and its clock, which no sound change may touch.
+inline std::map<juce::String, float> patternValues (MirnProcessor& p)
+{
+    return valuesWhere (p, [] (const juce::String& id) { return isPatternId (id); });
+}
+
+// Harmony and pad settings: neither sound table, "echoSync" nor pattern.
+inline bool isHarmonyId (const juce::String& id)
+{
+    return ! isSoundTableId (id) && id != "echoSync" && ! isPatternId (id);
 }
 
 inline juce::MemoryBlock toBinary (const juce::ValueTree& document)
@@ -118,8 +146,9 @@ class UserFolderTest : public ProcessorTest
 protected:
     UserFolderTest()
     {
+        // A random name, so test programs running side by side never share a folder.
         root = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                   .getNonexistentChildFile ("kx12-state-test", "", false);
+                   .getChildFile ("kx12-state-test-" + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64()));
         userFolder = root.getChildFile ("Talvence Audio").getChildFile ("Wendral KX12 II");
         userFolder.createDirectory();
         mirn::setUserDataFolderForTesting (userFolder);

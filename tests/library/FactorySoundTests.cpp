@@ -87,7 +87,9 @@ TEST (FactoryBank, EverySoundIsPlayableAsStored)
             EXPECT_GE (s.values[(size_t) i], row.minimum) << row.id;
             EXPECT_LE (s.values[(size_t) i], row.maximum) << row.id;
             if (n < 30 && i > mirn::param::master)
+            {
                 EXPECT_EQ (s.values[(size_t) i], row.defaultValue) << row.id;
+            }
         }
     }
     EXPECT_FLOAT_EQ (bank()[(size_t) indexOf ("Frozen Parallax")].trimDb, -3.998f);
@@ -157,7 +159,7 @@ TEST_F (FactorySoundLoading, NewInstanceStartsOnTheFirstSound)
 
 TEST_F (FactorySoundLoading, AppliesTheSoundAndLeavesTheSessionAlone)
 {
-    for (const int index : { 3, 57, 102, 105 })
+    for (int index = 0; index < mirn::numFactorySounds; ++index)
     {
         MirnProcessor p;
         setPlainValue (p, "master", -20.0f);
