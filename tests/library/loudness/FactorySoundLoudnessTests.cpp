@@ -11,34 +11,36 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <string>
 
 namespace
 {
-// Processors need the framework's message machinery for the whole run.
-void keepJuceInitialised()
+class FactorySoundLoudness : public ::testing::Test
 {
-    static const juce::ScopedJuceInitialiser_GUI juceInitialiser;
-}
+protected:
+    juce::ScopedJuceInitialiser_GUI juceScope;
+};
 
 struct Rendered
 {
     std::vector<mirn::PhraseMeasurement> sounds;
-    std::map<juce::String, double> familyCentroid, familyAttack;
+    std::map<std::string, double> familyCentroid, familyAttack;
 };
 
+// Renders the bank once, inside the first test that asks; the others reuse
+// the measurements.
 const Rendered& renderedBank()
 {
-    keepJuceInitialised();
     static const Rendered rendered = []
     {
         Rendered r;
-        std::map<juce::String, int> count;
+        std::map<std::string, int> count;
         const auto& bank = mirn::factorySounds();
         for (int i = 0; i < (int) bank.size(); ++i)
         {
             mirn::PhraseRenderer renderer (i);
             r.sounds.push_back (mirn::measurePhrase (renderer.renderPhrase()));
-            const juce::String family (bank[(size_t) i].family);
+            const std::string family (bank[(size_t) i].family);
             r.familyCentroid[family] += r.sounds.back().centroidHz;
             r.familyAttack[family] += r.sounds.back().attackSeconds;
             ++count[family];
@@ -53,7 +55,7 @@ const Rendered& renderedBank()
     return rendered;
 }
 
-TEST (FactorySoundLoudness, EverySoundPlaysWithinOneLoudnessUnitOfTheFirst)
+TEST_F (FactorySoundLoudness, EverySoundPlaysWithinOneLoudnessUnitOfTheFirst)
 {
     const auto& r = renderedBank();
     const auto& bank = mirn::factorySounds();
@@ -68,7 +70,7 @@ TEST (FactorySoundLoudness, EverySoundPlaysWithinOneLoudnessUnitOfTheFirst)
     }
 }
 
-TEST (FactorySoundLoudness, EverySoundIsCleanAtStartAndRelease)
+TEST_F (FactorySoundLoudness, EverySoundIsCleanAtStartAndRelease)
 {
     const auto& r = renderedBank();
     const auto& bank = mirn::factorySounds();
@@ -83,7 +85,7 @@ TEST (FactorySoundLoudness, EverySoundIsCleanAtStartAndRelease)
     }
 }
 
-TEST (FactorySoundLoudness, FamiliesDifferInBrightnessAndArrival)
+TEST_F (FactorySoundLoudness, FamiliesDifferInBrightnessAndArrival)
 {
     const auto& r = renderedBank();
     const auto centroid = [&r] (const char* family) { return r.familyCentroid.at (family); };
@@ -105,9 +107,8 @@ TEST (FactorySoundLoudness, FamiliesDifferInBrightnessAndArrival)
 
 // The sounds with the longest Departure fall silent within the 150 s tail that
 // the processor reports to the host.
-TEST (FactorySoundLoudness, TheLongestTailsEnd)
+TEST_F (FactorySoundLoudness, TheLongestTailsEnd)
 {
-    keepJuceInitialised();
     const auto& bank = mirn::factorySounds();
     std::vector<int> order ((size_t) bank.size());
     std::iota (order.begin(), order.end(), 0);
