@@ -9,6 +9,7 @@
 #include "../harmony/ChordScheduler.h"
 #include "../harmony/HarmonyEngine.h"
 #include "../sequencer/Sequence.h"
+#include "KeyboardInput.h"
 #include "SoundParameters.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -102,6 +103,9 @@ private:
     std::array<std::array<KeyCounter, numKeySlots>, 16> keyCounters {};
     mirn::ChordScheduler chordScheduler;
     double sampleRate = 48000.0;
+    mirn::KeyboardInput keyboardInput { keyboardState };
+    mirn::KeyboardInput padInput { padKeyboardState };
+    juce::MidiBuffer keyboardEvents;
     juce::MidiBuffer padEvents;
     juce::MidiBuffer sequencerEvents;
     std::atomic<float>* echoSyncValue = nullptr;
