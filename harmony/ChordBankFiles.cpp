@@ -15,7 +15,6 @@ const juce::String rootTag = "WendralChordBank";
 const juce::String padTag = "Pad";
 constexpr int writtenVersion = 2;
 constexpr juce::int64 maxBankBytes = 65536;
-constexpr double maxGapSeconds = 30.0;
 
 // The stored choices, in file order.
 constexpr HarmonyEngine::Choice bankChoices[] = {
@@ -68,7 +67,7 @@ bool HarmonyEngine::readBank (const juce::File& file)
     {
         const int kind = bankChoices[i];
         choices[i] = root->getIntAttribute (parameterId (firstChoice + kind), -1);
-        if (choices[i] < 0 || choices[i] >= choiceList (kind).size())
+        if (choices[i] < 0 || choices[i] >= choiceCounts[kind])
             return false;
     }
 
@@ -90,7 +89,7 @@ bool HarmonyEngine::readBank (const juce::File& file)
         for (int i = 0; i < numGaps; ++i)
         {
             gaps[i] = root->getDoubleAttribute (parameterId (firstGap + i), -1.0);
-            if (! std::isfinite (gaps[i]) || gaps[i] < 0.0 || gaps[i] > maxGapSeconds)
+            if (! std::isfinite (gaps[i]) || gaps[i] < 0.0 || gaps[i] > (double) maxGapSeconds)
                 return false;
         }
     }

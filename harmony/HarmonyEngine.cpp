@@ -138,7 +138,7 @@ NoteSet voice (const HarmonySettings& s, const NoteSet& notes) noexcept
     if (! (open || bass || colour) || n < 2)
         return notes;
 
-    int list[128 + 2];
+    int list[128 + 2]; // every note, a bass and a colour tone
     int size = 0;
     const int low = notes.lowest();
 
@@ -243,19 +243,20 @@ NoteSet padNotes (const HarmonySettings& s, int pad) noexcept
 
 HarmonySettings HarmonyEngine::readSettings() const noexcept
 {
-    const auto choice = [this] (int kind, int count) { return std::clamp (readInt (firstChoice + kind), 0, count - 1); };
+    const auto choice = [this] (int kind)
+    { return std::clamp (readInt (firstChoice + kind), 0, choiceCounts[kind] - 1); };
 
     HarmonySettings s;
-    s.mode = choice (playMode, 5);
-    s.tonic = choice (tonic, 12);
-    s.scale = &scaleCatalogue()[(size_t) choice (scale, numScales)];
+    s.mode = choice (playMode);
+    s.tonic = choice (tonic);
+    s.scale = &scaleCatalogue()[(size_t) choice (scale)];
     s.scaleMask = rotateMask (s.scale->mask(), s.tonic);
-    s.preferredChord = choice (chordShape, numChords);
-    const int tones = choice (chordTones, 7);
+    s.preferredChord = choice (chordShape);
+    const int tones = choice (chordTones);
     s.tones = tones == 0 ? 0 : tones + 1;
-    s.voicing = choice (chordVoicing, 6);
-    s.inversion = choice (chordInversion, 4);
-    s.outside = choice (outsideScale, 5);
+    s.voicing = choice (chordVoicing);
+    s.inversion = choice (chordInversion);
+    s.outside = choice (outsideScale);
     for (int pad = 0; pad < numPads; ++pad)
     {
         s.padDegrees[pad] = std::clamp (readInt (firstPadDegree + pad), 0, numPadDegrees - 1);

@@ -33,6 +33,7 @@ public:
     static constexpr int numGaps = 7;
     static constexpr int numPadDegrees = 12;
     static constexpr int numPadShapes = 78; // "From scale" and the chord catalogue
+    static constexpr float maxGapSeconds = 30.0f;
 
     // The ten choice parameters, in parameter order; also the kinds of choiceList().
     enum Choice
@@ -40,6 +41,9 @@ public:
         playMode, tonic, scale, chordShape, chordTones, chordVoicing, chordInversion, outsideScale,
         keyboardKeys, keyboardOctave, numChoices
     };
+
+    // Number of choices of each choice parameter, in Choice order.
+    static constexpr int choiceCounts[numChoices] = { 5, 12, 52, 77, 7, 6, 4, 5, 8, 5 };
 
     enum PlayMode { singleNotes, scaleNotes, fixedChord, scaleChords, padBank };
     enum OutsideRule { asPlayed, mute, nearest, up, down };

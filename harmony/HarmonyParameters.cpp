@@ -28,9 +28,8 @@ constexpr ChoiceRow choiceRows[HarmonyEngine::numChoices] = {
     { "keyboardOctave", "Keyboard octave", 2 },
 };
 
-// Two octaves at the middle of the gap control: log 0.5 / log (1 / 15).
+// Puts 2 s at the middle of the gap control: log 0.5 / log (1 / 15).
 constexpr float gapSkew = 0.25595802f;
-constexpr float maxGapSeconds = 30.0f;
 
 juce::StringArray chordNames()
 {

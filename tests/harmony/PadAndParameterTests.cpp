@@ -89,6 +89,8 @@ TEST_F (HarmonyParameters, ChoicesLabelsAndDefaults)
     const auto shapes = dynamic_cast<juce::AudioParameterChoice&> (parameter ("padShape1")).choices;
     EXPECT_EQ (shapes[14], juce::String::fromUTF8 ("Half-diminished seventh"));
     EXPECT_TRUE (HarmonyEngine::choiceList (HarmonyEngine::numChoices).isEmpty());
+    for (int kind = 0; kind < HarmonyEngine::numChoices; ++kind)
+        EXPECT_EQ (HarmonyEngine::choiceList (kind).size(), HarmonyEngine::choiceCounts[kind]) << kind;
 }
 
 TEST_F (HarmonyParameters, GapsRunToThirtySecondsWithTwoAtTheMiddle)
