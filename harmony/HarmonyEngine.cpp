@@ -45,10 +45,10 @@ int outsideNote (const HarmonySettings& s, int key) noexcept
     if (s.outside == HarmonyEngine::mute)
         return -1;
 
+    const bool tryUp = s.outside != HarmonyEngine::down;
+    const bool tryDown = s.outside != HarmonyEngine::up;
     for (int d = 1; d <= maxSearch; ++d)
     {
-        const bool tryUp = s.outside != HarmonyEngine::down;
-        const bool tryDown = s.outside != HarmonyEngine::up;
         if (tryUp && key + d <= 127 && s.inScale (key + d))
             return key + d;
         if (tryDown && key - d >= 0 && s.inScale (key - d))
