@@ -22,6 +22,15 @@ constexpr PitchClassMask rotateMask (PitchClassMask mask, int k) noexcept
     return (PitchClassMask) (((mask << s) | (mask >> (12 - s))) & 0xFFF);
 }
 
+// The pitch-class set of a list of semitone offsets.
+inline PitchClassMask maskOf (const std::vector<int>& offsets) noexcept
+{
+    PitchClassMask mask = 0;
+    for (const int s : offsets)
+        mask |= (PitchClassMask) (1u << pitchClass (s));
+    return mask;
+}
+
 struct ScaleDef
 {
     const char* name;

@@ -178,9 +178,7 @@ std::vector<ChordDef> buildChords()
     for (const auto& row : chordRows)
     {
         auto semitones = parseChordFormula (row.formula);
-        PitchClassMask mask = 0;
-        for (const int s : semitones)
-            mask |= (PitchClassMask) (1u << pitchClass (s));
+        const auto mask = maskOf (semitones);
         const int size = (int) semitones.size();
         chords.push_back ({ row.symbol, row.name, row.formula, row.description, std::move (semitones), mask, size });
     }
@@ -235,7 +233,7 @@ const std::vector<ChordDef>& chordCatalogue()
 const char* noteName (int note) noexcept
 {
     static constexpr const char* names[12] = { "C", "C\u266F", "D", "D\u266F", "E", "F",
-                                           "F\u266F", "G", "G\u266F", "A", "A\u266F", "B" };
+                                               "F\u266F", "G", "G\u266F", "A", "A\u266F", "B" };
     return names[pitchClass (note)];
 }
 } // namespace mirn

@@ -122,12 +122,12 @@ void HarmonyEngine::addParameters (juce::AudioProcessorValueTreeState::Parameter
     for (int kind = 0; kind < numChoices; ++kind)
     {
         const auto& row = choiceRows[kind];
-        layout.add (makeChoice (row.id, row.label, choiceList (kind), row.defaultIndex));
+        layout.add (makeChoice (parameterId (firstChoice + kind), row.label, choiceList (kind), row.defaultIndex));
     }
 
-    for (int n = 2; n <= numGaps + 1; ++n)
+    for (int i = 0; i < numGaps; ++i)
         layout.add (std::make_unique<juce::AudioParameterFloat> (
-            juce::ParameterID { "chordGap" + juce::String (n), versionHint }, "Gap before tone " + juce::String (n),
+            juce::ParameterID { parameterId (firstGap + i), versionHint }, "Gap before tone " + juce::String (i + 2),
             juce::NormalisableRange<float> (0.0f, maxGapSeconds, 0.001f, gapSkew), 0.0f,
             juce::AudioParameterFloatAttributes().withLabel ("s")));
 
@@ -137,8 +137,8 @@ void HarmonyEngine::addParameters (juce::AudioProcessorValueTreeState::Parameter
     for (int pad = 0; pad < numPads; ++pad)
     {
         const juce::String n (pad + 1);
-        layout.add (makeChoice ("padDegree" + n, "Pad " + n + " degree", degrees, defaults[pad]));
-        layout.add (makeChoice ("padShape" + n, "Pad " + n + " chord", shapes, 0));
+        layout.add (makeChoice (parameterId (firstPadDegree + pad), "Pad " + n + " degree", degrees, defaults[pad]));
+        layout.add (makeChoice (parameterId (firstPadShape + pad), "Pad " + n + " chord", shapes, 0));
     }
 }
 

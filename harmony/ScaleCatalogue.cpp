@@ -231,10 +231,8 @@ std::vector<ScaleDef> buildScales()
     std::vector<ScaleDef> scales;
     for (const auto& row : scaleRows)
     {
-        PitchClassMask mask = 0;
-        for (const int offset : row.intervals)
-            mask |= (PitchClassMask) (1u << offset);
-        scales.push_back ({ row.name, row.family, row.summary, row.intervals, row.note, mask });
+        const std::vector<int> intervals (row.intervals);
+        scales.push_back ({ row.name, row.family, row.summary, intervals, row.note, maskOf (intervals) });
     }
     return scales;
 }

@@ -97,11 +97,11 @@ const ExpectedChord expectedChords[] = {
     { "1 ♭3 6", { 0, 3, 9 } },
 };
 
-PitchClassMask maskOf (const std::vector<int>& offsets)
+PitchClassMask expectedMask (const std::vector<int>& offsets)
 {
     PitchClassMask mask = 0;
     for (const int s : offsets)
-        mask |= (PitchClassMask) (1u << pitchClass (s));
+        mask |= (PitchClassMask) (1u << (s % 12));
     return mask;
 }
 } // namespace
@@ -118,7 +118,7 @@ TEST (Catalogue, EveryChordParsesToItsSemitonesAndMask)
         EXPECT_STREQ (chords[i].formula, expectedChords[i].formula);
         EXPECT_EQ (chords[i].semitones, expectedChords[i].semitones);
         EXPECT_EQ (chords[i].size, (int) expectedChords[i].semitones.size());
-        EXPECT_EQ (chords[i].mask, maskOf (expectedChords[i].semitones));
+        EXPECT_EQ (chords[i].mask, expectedMask (expectedChords[i].semitones));
         EXPECT_GT (std::strlen (chords[i].description), 20u);
     }
 }
@@ -175,7 +175,7 @@ TEST (Catalogue, ScalesAreWellFormed)
         for (size_t k = 1; k < s.intervals.size(); ++k)
             EXPECT_LT (s.intervals[k - 1], s.intervals[k]);
         EXPECT_LE (s.intervals.back(), 11);
-        EXPECT_EQ (s.mask(), maskOf (s.intervals));
+        EXPECT_EQ (s.mask(), expectedMask (s.intervals));
         EXPECT_GT (std::strlen (s.summary), 10u);
         EXPECT_GE (std::strlen (s.note), 100u);
         EXPECT_LE (std::strlen (s.note), 200u);
