@@ -61,6 +61,9 @@ public:
     void loadFactorySound (int index);
     void loadRandomFactorySound();
     void evolveSound();
+    // Evolve with given steps (normalised units): timbre moves spectrum and
+    // cutoff, motion moves drift, wander and period, room moves space and bloom.
+    void evolveSound (float timbre, float motion, float room);
     juce::ValueTree buildState();
     bool applyState (juce::ValueTree document, bool asSession, const juce::String& name, bool liveOnly);
     bool restoreSoundSnapshot (const juce::MemoryBlock& block);
