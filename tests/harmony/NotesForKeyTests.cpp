@@ -1,5 +1,7 @@
 #include "HarmonyFixture.h"
 
+#include "harmony/Catalogue.h"
+
 using mirn::HarmonyEngine;
 
 namespace
@@ -124,3 +126,50 @@ TEST_P (NotesForKey, Plays)
 }
 
 INSTANTIATE_TEST_SUITE_P (Harmony, NotesForKey, ::testing::ValuesIn (keyCases), caseName);
+
+namespace
+{
+using NotesForKeySweep = HarmonyFixture;
+} // namespace
+
+TEST_F (NotesForKeySweep, DefaultsPlayEveryKeyItself)
+{
+    for (int key = 0; key < 128; ++key)
+        EXPECT_EQ (notes (key), std::vector<int> { key });
+}
+
+TEST_F (NotesForKeySweep, ScaleChordsUseOnlyScaleTonesInEveryScale)
+{
+    set ("playMode", (float) HarmonyEngine::scaleChords);
+    set ("chordShape", 10.0f);
+    for (int scale = 0; scale < mirn::numScales; ++scale)
+    {
+        set ("scale", (float) scale);
+        for (const int tonic : { 0, 5 })
+        {
+            set ("tonic", (float) tonic);
+            const auto scaleMask = mirn::rotateMask (mirn::scaleCatalogue()[(size_t) scale].mask(), tonic);
+            for (int tones = 0; tones < 7; ++tones)
+            {
+                set ("chordTones", (float) tones);
+                for (const int voicing : { 0, 5 })
+                {
+                    set ("chordVoicing", (float) voicing);
+                    for (int key = 0; key < 128; ++key)
+                    {
+                        const auto played = notes (key);
+                        ASSERT_FALSE (played.empty()) << scale << " " << key;
+                        ASSERT_LE (played.size(), 9u);
+                        const size_t wanted = tones == 0 ? 3u : (size_t) tones + 1;
+                        if (voicing == 0)
+                            ASSERT_TRUE (played.size() == wanted || (tones == 0 && played.size() == 4u))
+                                << scale << " " << tonic << " " << tones << " " << key;
+                        for (const int n : played)
+                            ASSERT_TRUE ((scaleMask >> mirn::pitchClass (n)) & 1)
+                                << "scale " << scale << " tonic " << tonic << " key " << key << " note " << n;
+                    }
+                }
+            }
+        }
+    }
+}
