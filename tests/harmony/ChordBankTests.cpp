@@ -268,3 +268,15 @@ TEST_F (ChordBanks, InterruptedWriteLeavesTheOldFileIntact)
     ASSERT_TRUE (processor.harmony.readBank (file));
     EXPECT_EQ (get ("tonic"), 2.0f);
 }
+
+TEST_F (ChordBanks, LoadedPadsAreRecognisedAsTheirProgression)
+{
+    processor.harmony.applyProgression (9);
+    const auto file = bankFile ("binary.kx12bank");
+    ASSERT_TRUE (processor.harmony.writeBank (file));
+    processor.harmony.applyProgression (2);
+    processor.harmony.setPadShape (0, 4);
+
+    ASSERT_TRUE (processor.harmony.readBank (file));
+    EXPECT_EQ (processor.harmony.findProgression(), 9);
+}
