@@ -4,9 +4,13 @@
 // smoothed sound parameters and the effects chain. Every member function runs
 // on the audio thread and none allocates after prepare().
 
+#include "ChannelState.h"
 #include "ParameterSnapshot.h"
+#include "Voice.h"
+#include "Wavetables.h"
 #include "effects/EffectsChain.h"
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 
@@ -23,6 +27,7 @@ public:
     static constexpr int numVoices = 24;
     static constexpr int numChannels = 16;
     static constexpr int maxPass = 32;
+    static constexpr float lowestSampleRate = 8000.0f;
 
     Engine();
 
@@ -42,11 +47,38 @@ public:
     HeldNoteMask heldNotes() const noexcept;
     int activeVoiceCount() const noexcept;
 
+    // Read-only views for displays and diagnostics.
+    const std::array<Voice, numVoices>& voices() const noexcept { return voiceRecords; }
+    const ParameterSnapshot& smoothedParameters() const noexcept { return current; }
+    float effectiveSampleRate() const noexcept { return sampleRate; }
+
     std::atomic<float> orbitDisplayPhase { 0.0f };
 
 private:
+    void renderPass (float* left, float* right, int n);
+    void renderVoices (float* left, float* right, int n);
+    void smooth (int n);
+    void detectSilence (const float* left, const float* right, int n);
+    void updateTrim (float trimDb);
+    void jumpEchoTimeIfIdle();
+    int chooseVoice() const noexcept;
+    void release (Voice& voice) noexcept;
+
+    const Wavetables& tables;
     float sampleRate = 48000.0f;
     ParameterSnapshot target, current;
+    std::array<Voice, numVoices> voiceRecords {};
+    std::array<ChannelState, numChannels> rawChannels {}, smoothedChannels {};
+
+    uint64_t noteCounter = 0;
+    float trimDb = 0.0f;
+    float trimGainTarget = 1.0f, trimGainCurrent = 1.0f;
+    std::array<float, maxPass + 1> smoothingCoefficient {};
+    float tailDecay = 0.0f;
+    int64_t tailCountdown = 0;
+    int64_t silentSamples = 0;
+    float orbitPhase = 0.0f, tidePhase = 0.0f;
+
     EffectsChain effects;
 };
 

@@ -1,5 +1,6 @@
 #include "Wavetables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -84,6 +85,22 @@ const Wavetables& wavetables()
 float sin1 (float p) noexcept
 {
     return lookup (wavetables().sine, p - std::floor (p));
+}
+
+float waveformPreview (const ParameterSnapshot& values, float x) noexcept
+{
+    const Wavetables& t = wavetables();
+    const float m = values[param::spectrum] * 0.03f;
+    const int station = std::min ((int) m, numSpectra - 2);
+    const float q = m - (float) station;
+    const int band = numBands - 1;
+
+    const float low = lookup (t.spectral[station][band], 2.0f * x);
+    const float mirn = (low + (lookup (t.spectral[station + 1][band], 2.0f * x) - low) * q) * values[param::cloud] * 0.007f;
+    const float foundation = lookup (t.sine, x) * values[param::foundation] * 0.006f;
+    const float coronaPhase = 2.0f * x * values[param::haloTune];
+    const float corona = (lookup (t.sine, coronaPhase) + 0.34f * lookup (t.sine, coronaPhase * 1.503f)) * values[param::halo] * 0.003f;
+    return mirn + foundation + corona;
 }
 
 } // namespace mirn

@@ -7,6 +7,8 @@
 // holding 2^b harmonics. Each table has 2048 points of one cycle plus a guard
 // point equal to point 0, so an interpolated read never needs to wrap.
 
+#include "ParameterSnapshot.h"
+
 #include <cstdint>
 
 namespace mirn
@@ -36,5 +38,10 @@ inline float lookup (const float* table, float phase) noexcept
 
 // Sine of one cycle per unit of p, read from the sine table at frac(p).
 float sin1 (float p) noexcept;
+
+// One Foundation cycle (two cycles of the played note) of the voice's waveform
+// for a position x in [0, 1), from the Foundation, Mirn, Corona, Spectrum and
+// Corona ratio values; the widest band, without drift, noise or filter.
+float waveformPreview (const ParameterSnapshot& values, float x) noexcept;
 
 } // namespace mirn

@@ -1,0 +1,65 @@
+#include "Modulation.h"
+
+#include "Wavetables.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mirn
+{
+namespace
+{
+// Moves a unit value toward an edge by reading times the room left to it.
+float reach (float base, float reading, float depth) noexcept
+{
+    return base + reading * depth * (reading < 0.0f ? base : 1.0f - base);
+}
+} // namespace
+
+OrbitPoint computeOrbit (const ParameterSnapshot& current, float orbitPhase) noexcept
+{
+    float spectrum = current[param::spectrum] / 100.0f;
+    float drift = current[param::drift] / 100.0f;
+    const float depthPercent = current[param::orbitDepth];
+    const bool orbiting = depthPercent > 0.0001f;
+
+    if (orbiting)
+    {
+        const float depth = depthPercent / 100.0f;
+        spectrum = reach (spectrum, sin1 (orbitPhase), depth);
+        drift = reach (drift, sin1 (orbitPhase + 0.25f), depth);
+    }
+    return { 3.0f * spectrum, drift, orbiting };
+}
+
+VoiceModulation modulateVoice (const Voice& voice, const ChannelState& channel, const OrbitPoint& orbit,
+                               const ParameterSnapshot& current, float orbitPhase, float tidePhase) noexcept
+{
+    const float t = sin1 (orbitPhase + voice.voicePhase);
+    const float w = sin1 (0.79f * voice.voicePhase + tidePhase + 0.37f);
+
+    VoiceModulation m;
+    m.frequency = channel.pitchBend != 0.0f ? voice.frequency * std::exp2 (channel.pitchBend / 6.0f)
+                                            : voice.frequency;
+
+    const float depth = std::min (orbit.driftDepth + 0.48f * channel.modWheel, 1.3f);
+    const float halfSeparation = current[param::detune] / 2.0f;
+    m.frequencyA = m.frequency * std::exp2 ((7.0f * depth * t - halfSeparation) / 1200.0f);
+    m.frequencyB = m.frequency * std::exp2 ((9.0f * depth * w + halfSeparation) / 1200.0f);
+
+    m.morph = (0.63f * t + 0.25f * w) * depth + orbit.spectralOffset + 0.45f * channel.pressure;
+    m.filterExponent = t * current[param::sweep] + 1.8f * channel.pressure + 0.7f * channel.modWheel;
+    m.travel = current[param::wander] * 0.0026f * w;
+
+    const float tideFactor = 1.0f - current[param::tide] * 0.0048f * (1.0f - w);
+    m.amplitude = tideFactor * voice.velocityGain * 0.26f * channel.expression;
+    return m;
+}
+
+float advancePhase (float phase, int n, float cycleSeconds, float sampleRate) noexcept
+{
+    const float next = phase + (float) n / (cycleSeconds * sampleRate);
+    return next - std::floor (next);
+}
+
+} // namespace mirn

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+namespace mirn
+{
+// One voice of the engine. A default-constructed record is a free voice:
+// every field zero except keySlot (-1) and noiseSeed (1). Stereo pairs are
+// indexed 0 = left, 1 = right.
+struct Voice
+{
+    bool active = false;    // sounds: held, sustained or in release
+    bool held = false;      // its key is down
+    bool sustained = false; // released while the channel's pedal was down
+    bool releasing = false; // in the Departure phase
+    int32_t channel = 0;
+    int32_t note = 0;
+    uint64_t age = 0;    // note counter at the start; larger is newer
+    uint64_t serial = 0; // the caller's note-on serial of the key slot
+    int32_t keySlot = -1;
+    float velocityGain = 0.0f;
+    float level = 0.0f;      // envelope output 0..1
+    float attackRamp = 0.0f; // linear Arrival progress 0..1
+    float bloomRamp = 0.0f;  // linear Corona bloom progress 0..1
+    float frequency = 0.0f;  // Hz
+    float voicePhase = 0.0f; // offset on the slow oscillators, 0..1
+    float noisePrevious = 0.0f;
+    uint32_t noiseSeed = 1;
+    float phaseMirnA = 0.0f;
+    float phaseMirnB = 0.0f;
+    float phaseFoundation = 0.0f;
+    float phaseCorona = 0.0f;
+    float phaseCoronaUpper = 0.0f;
+    float filterStage1[2] {};
+    float filterStage2[2] {};
+    float lastOut[2] {};
+    float tail[2] {}; // residue of the voice this record replaced when stolen
+};
+} // namespace mirn

@@ -1,0 +1,189 @@
+#include "Sequence.h"
+#include "StepTiming.h"
+
+#include "../core/UserFolders.h"
+
+namespace mirn
+{
+namespace
+{
+constexpr int parameterVersion = 3;
+
+constexpr const char* settingIds[Sequence::numSettings] = {
+    "seqClock", "seqTempo", "seqDivision", "seqLength", "seqRoot", "seqSwing",
+};
+
+struct StepFieldRow
+{
+    const char* name;
+    int minimum;
+    int maximum;
+};
+
+constexpr StepFieldRow stepFields[Sequence::numStepFields] = {
+    { "pitch", -24, 24 },
+    { "velocity", 0, 127 },
+    { "gate", 5, 99 },
+    { "repeats", 1, 4 },
+    { "octave", -9, 9 },
+};
+
+int fieldOf (const StepValues& step, int field) noexcept
+{
+    const int values[Sequence::numStepFields] = { step.pitch, step.velocity, step.gate, step.repeats, step.octave };
+    return values[field];
+}
+
+// One host gesture per change, so hosts record and undo it.
+void setInOneGesture (juce::RangedAudioParameter& parameter, float plainValue)
+{
+    parameter.beginChangeGesture();
+    parameter.setValueNotifyingHost (parameter.convertTo0to1 (plainValue));
+    parameter.endChangeGesture();
+}
+
+std::unique_ptr<juce::AudioParameterInt> makeIntParameter (const juce::String& id, const juce::String& name,
+                                                           int minimum, int maximum, int defaultValue)
+{
+    return std::make_unique<juce::AudioParameterInt> (juce::ParameterID { id, parameterVersion }, name, minimum,
+                                                      maximum, defaultValue);
+}
+
+std::unique_ptr<juce::AudioParameterInt> makeStepParameter (int step, int field)
+{
+    const auto& row = stepFields[field];
+    const auto& defaults = factoryPatterns()[0].steps[(size_t) step];
+    return makeIntParameter (Sequence::stepParameterId (step, field),
+                             "Step " + juce::String (step + 1) + " " + row.name, row.minimum, row.maximum,
+                             fieldOf (defaults, field));
+}
+} // namespace
+
+void Sequence::addParameters (juce::AudioProcessorValueTreeState::ParameterLayout& layout)
+{
+    const auto& first = factoryPatterns()[0];
+
+    auto id = [] (int setting) { return juce::ParameterID { settingIds[setting], parameterVersion }; };
+
+    layout.add (std::make_unique<juce::AudioParameterChoice> (id (clockSetting), "Sequence clock",
+                                                              juce::StringArray { "Off", "Internal", "Host" }, 0));
+    layout.add (std::make_unique<juce::AudioParameterFloat> (
+        id (tempoSetting), "Internal tempo", juce::NormalisableRange<float> (30.0f, 240.0f, 0.1f, 1.0f), 96.0f));
+    layout.add (std::make_unique<juce::AudioParameterChoice> (id (divisionSetting), "Step division", divisionNames(), 2));
+    layout.add (makeIntParameter (settingIds[lengthSetting], "Pattern length", 1, numPatternSteps, first.length));
+    layout.add (makeIntParameter (settingIds[rootSetting], "Pattern root", 0, 127, first.root));
+    layout.add (makeIntParameter (settingIds[swingSetting], "Pattern swing", 0, 65, first.swing));
+
+    for (int step = 0; step < numPatternSteps; ++step)
+        for (int field = pitchField; field < octaveField; ++field)
+            layout.add (makeStepParameter (step, field));
+
+    for (int step = 0; step < numPatternSteps; ++step)
+        layout.add (makeStepParameter (step, octaveField));
+}
+
+juce::StringArray Sequence::divisionNames()
+{
+    juce::StringArray names;
+    for (const auto& division : stepDivisions)
+        names.add (division.label);
+    return names;
+}
+
+juce::String Sequence::settingParameterId (int setting) { return settingIds[setting]; }
+
+juce::String Sequence::stepParameterId (int step, int field)
+{
+    return "step" + juce::String (step + 1) + stepFields[field].name;
+}
+
+juce::File Sequence::patternFolder() { return userSubfolder ("Patterns"); }
+juce::File Sequence::clipFolder() { return userSubfolder ("MIDI Clips"); }
+
+Sequence::Sequence (juce::AudioProcessorValueTreeState& tree) : parameters (tree)
+{
+    auto bind = [this] (int handle, const juce::String& id)
+    {
+        handles[(size_t) handle] = parameters.getParameter (id);
+        rawValues[(size_t) handle] = parameters.getRawParameterValue (id);
+        jassert (handles[(size_t) handle] != nullptr && rawValues[(size_t) handle] != nullptr);
+    };
+
+    for (int setting = 0; setting < numSettings; ++setting)
+        bind (setting, settingIds[setting]);
+    for (int step = 0; step < numPatternSteps; ++step)
+        for (int field = 0; field < numStepFields; ++field)
+            bind (stepHandle (step, field), stepParameterId (step, field));
+}
+
+int Sequence::readInt (int handle) const noexcept
+{
+    return (int) rawValues[(size_t) handle]->load (std::memory_order_relaxed);
+}
+
+PatternGrid Sequence::readGrid() const noexcept
+{
+    return { beatsPerStep (readInt (divisionSetting)), readInt (swingSetting) / 100.0,
+             juce::jlimit (1, numPatternSteps, readInt (lengthSetting)), readInt (rootSetting) };
+}
+
+StepValues Sequence::readStep (int step) const noexcept
+{
+    return { readInt (stepHandle (step, pitchField)), readInt (stepHandle (step, velocityField)),
+             readInt (stepHandle (step, gateField)), readInt (stepHandle (step, repeatsField)),
+             readInt (stepHandle (step, octaveField)) };
+}
+
+void Sequence::setHandleValue (int handle, float plainValue)
+{
+    setInOneGesture (*handles[(size_t) handle], plainValue);
+}
+
+void Sequence::setParameterValue (const juce::String& id, float plainValue)
+{
+    if (auto* parameter = parameters.getParameter (id))
+        setInOneGesture (*parameter, plainValue);
+}
+
+void Sequence::loadFactoryPattern (int index)
+{
+    if (index < 0 || index >= numFactoryPatterns)
+        return;
+
+    const auto& pattern = factoryPatterns()[(size_t) index];
+    clearRecordedKeys();
+    setHandleValue (lengthSetting, (float) pattern.length);
+    setHandleValue (divisionSetting, (float) pattern.division);
+    setHandleValue (rootSetting, (float) pattern.root);
+    setHandleValue (swingSetting, (float) pattern.swing);
+
+    for (int step = 0; step < numPatternSteps; ++step)
+        for (int field = 0; field < numStepFields; ++field)
+            setHandleValue (stepHandle (step, field), (float) fieldOf (pattern.steps[(size_t) step], field));
+}
+
+int Sequence::findFactoryPattern() const
+{
+    auto sameStep = [] (const StepValues& a, const StepValues& b)
+    {
+        return a.pitch + 12 * a.octave == b.pitch + 12 * b.octave && a.velocity == b.velocity && a.gate == b.gate
+               && a.repeats == b.repeats;
+    };
+
+    const auto& bank = factoryPatterns();
+    for (int index = 0; index < numFactoryPatterns; ++index)
+    {
+        const auto& pattern = bank[(size_t) index];
+        if (pattern.length != readInt (lengthSetting) || pattern.division != readInt (divisionSetting)
+            || pattern.root != readInt (rootSetting) || pattern.swing != readInt (swingSetting))
+            continue;
+
+        bool same = true;
+        for (int step = 0; step < numPatternSteps && same; ++step)
+            same = sameStep (pattern.steps[(size_t) step], readStep (step));
+        if (same)
+            return index;
+    }
+    return -1;
+}
+} // namespace mirn

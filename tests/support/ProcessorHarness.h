@@ -1,0 +1,82 @@
+#pragma once
+
+// A small host for tests: owns a processor, feeds it MIDI at block offsets and
+// collects the rendered audio.
+
+#include "core/MirnProcessor.h"
+
+#include <vector>
+
+namespace mirn::test
+{
+struct RenderedAudio
+{
+    std::vector<float> left, right;
+};
+
+struct Event
+{
+    int sample;
+    juce::MidiMessage message;
+};
+
+class FakePlayHead : public juce::AudioPlayHead
+{
+public:
+    juce::Optional<PositionInfo> getPosition() const override
+    {
+        ++calls;
+        return info;
+    }
+
+    PositionInfo info;
+    mutable int calls = 0;
+};
+
+inline void setPlain (MirnProcessor& p, const juce::String& id, float plain)
+{
+    auto* param = p.parameters.getParameter (id);
+    jassert (param != nullptr);
+    param->beginChangeGesture();
+    param->setValueNotifyingHost (param->convertTo0to1 (plain));
+    param->endChangeGesture();
+}
+
+// Sends nothing into the echo, diffusion, hall or inserts and passes the voice
+// sum at unit gain, so what is measured is the voices alone.
+inline void makeEffectsTransparent (MirnProcessor& p)
+{
+    for (const char* id : { "echo", "space", "roomMix", "satMix", "chorusMix", "flangerMix" })
+        setPlain (p, id, 0.0f);
+    setPlain (p, "width", 100.0f);
+    setPlain (p, "master", 0.0f);
+}
+
+// Renders numSamples in blocks, delivering each event in the block that holds it.
+inline RenderedAudio render (MirnProcessor& p, int numSamples, int blockSize, std::vector<Event> events = {},
+                             int numChannels = 2)
+{
+    RenderedAudio out;
+    out.left.reserve ((size_t) numSamples);
+    out.right.reserve ((size_t) numSamples);
+    juce::AudioBuffer<float> buffer (numChannels, blockSize);
+    juce::MidiBuffer midi;
+
+    for (int start = 0; start < numSamples; start += blockSize)
+    {
+        const int n = std::min (blockSize, numSamples - start);
+        buffer.setSize (numChannels, n, false, false, true);
+        midi.clear();
+        for (const auto& e : events)
+            if (e.sample >= start && e.sample < start + n)
+                midi.addEvent (e.message, e.sample - start);
+        p.processBlock (buffer, midi);
+        for (int i = 0; i < n; ++i)
+        {
+            out.left.push_back (buffer.getSample (0, i));
+            out.right.push_back (buffer.getSample (numChannels > 1 ? 1 : 0, i));
+        }
+    }
+    return out;
+}
+} // namespace mirn::test
