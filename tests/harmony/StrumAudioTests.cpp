@@ -65,9 +65,6 @@ protected:
         };
         for (const auto& [id, value] : sound)
             set (id, value);
-
-        if (peak (render ({ { 0, on (1, 60) } }, 4800, 512)) == 0.0)
-            GTEST_SKIP() << "the synthesis engine renders no audio yet";
     }
 
     std::vector<float> render (const std::vector<TimedEvent>& events, int64_t length, int blockSize)
