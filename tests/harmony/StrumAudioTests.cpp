@@ -6,6 +6,7 @@
 #include "HarmonyFixture.h"
 
 #include <cmath>
+#include <functional>
 
 namespace
 {
@@ -67,10 +68,13 @@ protected:
             set (id, value);
     }
 
-    std::vector<float> render (const std::vector<TimedEvent>& events, int64_t length, int blockSize)
+    std::vector<float> render (const std::vector<TimedEvent>& events, int64_t length, int blockSize,
+                               const std::function<void()>& beforeFirstBlock = {})
     {
         processor.setPlayConfigDetails (0, 2, rate, blockSize);
         processor.prepareToPlay (rate, blockSize);
+        if (beforeFirstBlock)
+            beforeFirstBlock();
         std::vector<float> out;
         juce::AudioBuffer<float> buffer (2, blockSize);
         size_t next = 0;
@@ -189,4 +193,17 @@ TEST_F (StrumAudio, AllNotesOffDropsOnlyThatChannelsWaitingTones)
     ASSERT_GT (peak (expected), 0.01);
     EXPECT_LE (largestDifference (strummed, expected), 1.0e-5 * peak (expected));
     EXPECT_GT (toneEnergy (strummed, foundationOf (90), 26000, 9600), 1.0e-6);
+}
+
+TEST_F (StrumAudio, PadButtonsPlayTheirChordThroughTheScheduler)
+{
+    setGaps ({ 0.25f, 0.25f });
+    const auto pad = render ({}, 36000, 512, [this] { processor.padKeyboardState.noteOn (1, 1, 0.8f); });
+
+    const auto velocity = juce::MidiMessage::noteOn (1, 0, 0.8f).getVelocity();
+    const auto single = [&] (int note) { return juce::MidiMessage::noteOn (1, note, velocity); };
+    const auto expected = render ({ { 0, single (58) }, { 12000, single (62) }, { 24000, single (65) } }, 36000, 512);
+
+    ASSERT_GT (peak (expected), 0.01);
+    EXPECT_LE (largestDifference (pad, expected), 1.0e-5 * peak (expected));
 }
