@@ -182,3 +182,70 @@ TEST_F (ProcessorTest, MonoBusCarriesTheAverageOfBothChannels)
         worst = std::max (worst, std::abs (single.left[i] - 0.5f * (stereo.left[i] + stereo.right[i])));
     EXPECT_LT (worst, 1e-6f);
 }
+
+namespace
+{
+// One quarter-note step at the start of a 32-step pattern, everything else rests.
+void playSingleSequencerStep (MirnProcessor& p, int root)
+{
+    setPlain (p, "seqDivision", 0.0f);
+    setPlain (p, "seqLength", 32.0f);
+    setPlain (p, "seqTempo", 96.0f);
+    setPlain (p, "seqRoot", (float) root);
+    setPlain (p, "step1pitch", 0.0f);
+    setPlain (p, "step1velocity", 100.0f);
+    setPlain (p, "step1gate", 99.0f);
+    setPlain (p, "step1repeats", 1.0f);
+    for (int step = 2; step <= 32; ++step)
+        setPlain (p, "step" + juce::String (step) + "velocity", 0.0f);
+    setPlain (p, "seqClock", 1.0f);
+}
+
+bool isHeld (const MirnProcessor& p, int note)
+{
+    return ((p.heldNotesMask[note / 64].load() >> (note % 64)) & 1u) != 0;
+}
+} // namespace
+
+TEST_F (ProcessorTest, HostEventsComeBeforeSequencerEventsAtTheSamePosition)
+{
+    makeEffectsTransparent (*processor);
+    playSingleSequencerStep (*processor, 45);
+
+    // The host's all-notes-off at sample 0 is handled first, so the step that
+    // starts at sample 0 keeps sounding.
+    render (*processor, 256, 256, { { 0, juce::MidiMessage::allNotesOff (1) } });
+    EXPECT_TRUE (isHeld (*processor, 45));
+    EXPECT_EQ (processor->activeVoices.load(), 1);
+}
+
+TEST_F (ProcessorTest, OneNoteFromHostAndSequencerUsesTwoKeySlots)
+{
+    makeEffectsTransparent (*processor);
+    setPlain (*processor, "rise", 0.015f);
+    setPlain (*processor, "fall", 0.1f);
+    playSingleSequencerStep (*processor, 45);
+
+    render (*processor, 4800, 480,
+            { { 0, juce::MidiMessage::noteOn (1, 45, (juce::uint8) 100) },
+              { 2400, juce::MidiMessage::noteOff (1, 45) } });
+    render (*processor, 14400, 480);
+
+    // The host's release ended its own voice only; the step is still held.
+    EXPECT_EQ (processor->activeVoices.load(), 1);
+    EXPECT_TRUE (isHeld (*processor, 45));
+}
+
+TEST_F (ProcessorTest, OnScreenKeysAndPadsReachTheEngine)
+{
+    makeEffectsTransparent (*processor);
+    processor->keyboardState.noteOn (1, 64, 0.8f);
+    processor->padKeyboardState.noteOn (1, 0, 0.8f);
+    render (*processor, 256, 256);
+    EXPECT_TRUE (isHeld (*processor, 64));
+    EXPECT_GE (processor->activeVoices.load(), 2);
+
+    processor->keyboardState.noteOff (1, 64, 0.0f);
+    render (*processor, 256, 256);
+    EXPECT_FALSE (isHeld (*processor, 64));
+}
