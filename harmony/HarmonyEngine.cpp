@@ -127,12 +127,16 @@ bool listContains (const int* list, int size, int value) noexcept
 
 NoteSet voice (const HarmonySettings& s, const NoteSet& notes) noexcept
 {
-    static constexpr bool openFlag[6] = { false, true, false, true, false, true };
-    static constexpr bool bassFlag[6] = { false, false, true, true, false, false };
-    static constexpr bool colourFlag[6] = { false, false, false, false, true, true };
-    const bool open = openFlag[s.voicing];
-    const bool bass = bassFlag[s.voicing];
-    const bool colour = colourFlag[s.voicing];
+    struct Flags
+    {
+        bool open, bass, colour;
+    };
+    // "Close", "Open", "Octave bass", "Open + bass", "Colour tone", "Open + colour"
+    static constexpr Flags voicings[6] = {
+        { false, false, false }, { true, false, false }, { false, true, false },
+        { true, true, false },   { false, false, true }, { true, false, true },
+    };
+    const auto [open, bass, colour] = voicings[s.voicing];
 
     const int n = notes.count();
     if (! (open || bass || colour) || n < 2)
