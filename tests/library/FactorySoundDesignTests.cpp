@@ -55,6 +55,8 @@ TEST (FactorySoundDesign, DescriptionsAreSingleDistinctSentences)
     }
 }
 
+// The three fixed voicings keep their own texts; the first of them names a
+// glass fifth as well.
 TEST (FactorySoundDesign, OnlySilicaCathedralPairsGlassWithFifths)
 {
     for (const auto& sound : factorySounds())

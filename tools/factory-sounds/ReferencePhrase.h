@@ -41,8 +41,8 @@ public:
     PhraseAudio renderPhrase();
 
     // Renders on after the phrase and returns the seconds from the release
-    // until the output stays exactly zero (the engine is idle), or a negative
-    // value when it still sounds `limitSeconds` after the release.
+    // until the output stays exactly zero, as it does once the engine is idle,
+    // or a negative value when it still sounds `limitSeconds` after the release.
     double secondsUntilIdle (double limitSeconds);
 
 private:
