@@ -154,7 +154,6 @@ TEST_F (HostedPlugin, PlaysANoteOnTheAudioThreadWithFiniteOutput)
     constexpr double rate = 48000.0;
     constexpr int blockSize = 512;
     constexpr int numBlocks = 200; // about two seconds
-    instance->setPlayConfigDetails (0, 2, rate, blockSize);
     instance->prepareToPlay (rate, blockSize);
 
     std::atomic<bool> finished { false };
