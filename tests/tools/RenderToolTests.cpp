@@ -104,6 +104,8 @@ TEST_F (RenderTool, RejectsBadArgumentsWithOneLineAndLeavesTheOutputAlone)
 {
     const char garbage[] = "this is not music";
     const auto garbageFile = writeBytes ("garbage.bin", garbage, sizeof (garbage));
+    const char notASound[] = "<NotASound version=\"4\"/>";
+    const auto foreignXml = writeBytes ("foreign.kx12", notASound, sizeof (notASound) - 1);
     const auto missing = file ("missing.mid").getFullPathName();
 
     const juce::StringArray cases[] = {
@@ -130,6 +132,7 @@ TEST_F (RenderTool, RejectsBadArgumentsWithOneLineAndLeavesTheOutputAlone)
         { "--midi", garbageFile.getFullPathName() },
         { "--state", missing },
         { "--state", garbageFile.getFullPathName() },
+        { "--state", foreignXml.getFullPathName() },
     };
 
     const auto out = file ("keep.wav");
@@ -205,4 +208,19 @@ TEST_F (RenderTool, PlaysAMidiFileWithPlayHeadParametersAndSession)
     ASSERT_TRUE (wav.readable);
     EXPECT_NEAR ((double) wav.length / 32000.0, 0.5 + 4.0, 0.01);
     EXPECT_TRUE (wav.allFinite);
+}
+
+TEST_F (RenderTool, AcceptsASoundFileAsState)
+{
+    const auto sound = file ("saved.kx12");
+    {
+        MirnProcessor processor;
+        if (! processor.saveSoundFile (sound))
+            GTEST_SKIP() << "this build cannot save sound files yet";
+    }
+
+    const auto out = file ("sound.wav");
+    const auto result = runRenderer ({ "--state", sound.getFullPathName(), "--seconds", "0.2", "--out", out.getFullPathName() });
+    EXPECT_EQ (result.exitCode, 0) << result.output;
+    EXPECT_TRUE (readWav (out).readable);
 }
