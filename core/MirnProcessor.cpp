@@ -51,6 +51,9 @@ void MirnProcessor::prepareToPlay (double rate, int)
     clearKeyCounters();
     heldNotesMask[0].store (0);
     heldNotesMask[1].store (0);
+    keyboardInput.clear();
+    padInput.clear();
+    keyboardEvents.ensureSize (4096);
     padEvents.ensureSize (4096);
     sequencerEvents.ensureSize (32768);
     peakLevels[0].store (0.0f);
@@ -152,9 +155,11 @@ void MirnProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBu
     if (buffer.getNumChannels() == 0 || n == 0)
         return;
 
-    keyboardState.processNextMidiBuffer (midi, 0, n, true);
+    // Keys played on screen join the host stream; pad buttons are a stream of their own.
+    keyboardEvents.clear();
+    keyboardInput.drainInto (keyboardEvents);
     padEvents.clear();
-    padKeyboardState.processNextMidiBuffer (padEvents, 0, n, true);
+    padInput.drainInto (padEvents);
 
     const int clock = readInt (seqClockValue, seqClockOff);
     const int sync = readInt (echoSyncValue, 0);
@@ -189,37 +194,42 @@ void MirnProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBu
     }
     engine.setParameters (snapshot, trimDb.load (std::memory_order_relaxed));
 
-    // Merge host MIDI, pad events and sequencer events by sample position; at
-    // equal positions the host comes first, then the pads, then the sequencer.
-    juce::MidiBufferIterator next[3] = { midi.cbegin(), padEvents.cbegin(), sequencerEvents.cbegin() };
-    const juce::MidiBufferIterator end[3] = { midi.cend(), padEvents.cend(), sequencerEvents.cend() };
+    // Merge the streams by sample position. The host's MIDI and the on-screen
+    // keyboard form source 0, the pads source 1, the sequencer source 2; at
+    // equal positions the streams are taken in this order.
+    constexpr int numStreams = 4;
+    static constexpr int sourceOfStream[numStreams] = { 0, 0, 1, 2 };
+    juce::MidiBufferIterator next[numStreams] = { midi.cbegin(), keyboardEvents.cbegin(), padEvents.cbegin(),
+                                                  sequencerEvents.cbegin() };
+    const juce::MidiBufferIterator end[numStreams] = { midi.cend(), keyboardEvents.cend(), padEvents.cend(),
+                                                       sequencerEvents.cend() };
     int rendered = 0;
 
     for (;;)
     {
-        int source = -1;
+        int stream = -1;
         int bestPosition = 0;
-        for (int s = 0; s < 3; ++s)
+        for (int s = 0; s < numStreams; ++s)
         {
             if (next[s] == end[s])
                 continue;
             const int p = (*next[s]).samplePosition;
-            if (source < 0 || p < bestPosition)
+            if (stream < 0 || p < bestPosition)
             {
-                source = s;
+                stream = s;
                 bestPosition = p;
             }
         }
-        if (source < 0)
+        if (stream < 0)
             break;
 
-        const auto metadata = *next[source];
-        ++next[source];
+        const auto metadata = *next[stream];
+        ++next[stream];
         if (metadata.numBytes > 3)
             continue;
 
         renderUpTo (buffer, rendered, juce::jlimit (0, n, bestPosition));
-        dispatch (metadata.getMessage(), source);
+        dispatch (metadata.getMessage(), sourceOfStream[stream]);
     }
 
     renderUpTo (buffer, rendered, n);

@@ -9,6 +9,7 @@
 #include "../harmony/ChordScheduler.h"
 #include "../harmony/HarmonyEngine.h"
 #include "../sequencer/Sequence.h"
+#include "KeyboardInput.h"
 #include "SoundParameters.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -60,6 +61,9 @@ public:
     void loadFactorySound (int index);
     void loadRandomFactorySound();
     void evolveSound();
+    // Evolve with given steps (normalised units): timbre moves spectrum and
+    // cutoff, motion moves drift, wander and period, room moves space and bloom.
+    void evolveSound (float timbre, float motion, float room);
     juce::ValueTree buildState();
     bool applyState (juce::ValueTree document, bool asSession, const juce::String& name, bool liveOnly);
     bool restoreSoundSnapshot (const juce::MemoryBlock& block);
@@ -102,6 +106,9 @@ private:
     std::array<std::array<KeyCounter, numKeySlots>, 16> keyCounters {};
     mirn::ChordScheduler chordScheduler;
     double sampleRate = 48000.0;
+    mirn::KeyboardInput keyboardInput { keyboardState };
+    mirn::KeyboardInput padInput { padKeyboardState };
+    juce::MidiBuffer keyboardEvents;
     juce::MidiBuffer padEvents;
     juce::MidiBuffer sequencerEvents;
     std::atomic<float>* echoSyncValue = nullptr;

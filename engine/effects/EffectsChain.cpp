@@ -1,13 +1,108 @@
 #include "EffectsChain.h"
 
+#include "EffectMath.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
 namespace mirn
 {
-void EffectsChain::prepare (float rate) { sampleRate = rate; }
+namespace
+{
+// Switches an insert effect on or off for this pass from its mix fraction;
+// an effect that goes off forgets its memory. Returns whether it runs.
+template <typename Effect>
+bool gate (Effect& effect, bool& active, float fraction) noexcept
+{
+    const bool on = fraction > effectOnThreshold;
+    if (active && ! on)
+        effect.clear();
+    active = on;
+    return on;
+}
+} // namespace
 
-void EffectsChain::reset (const ParameterSnapshot& current) { jumpEchoTime (current[param::echoTime]); }
+void EffectsChain::prepare (float rate)
+{
+    sampleRate = rate;
+    chorus.allocate (rate);
+    flanger.allocate (rate);
+    hall.prepare (rate);
+    echo.allocate (rate);
+    network.allocate (rate);
+}
 
-void EffectsChain::jumpEchoTime (float echoTimeMs) { echoDelayLeftSamples = echoTimeMs * sampleRate / 1000.0; }
+void EffectsChain::reset (const ParameterSnapshot& current)
+{
+    saturation.clear();
+    chorus.clear();
+    chorus.resetPhase();
+    flanger.clear();
+    flanger.resetPhase();
+    saturationActive = chorusActive = flangerActive = false;
+    hall.reset();
+    echo.reset (current[param::echoTime]);
+    network.reset (current[param::predelay]);
+}
 
-void EffectsChain::process (float*, float*, int, const ParameterSnapshot&, float, float) {}
+void EffectsChain::jumpEchoTime (float echoTimeMs) { echo.jump (echoTimeMs); }
+
+void EffectsChain::processInserts (float* left, float* right, int n, const ParameterSnapshot& current)
+{
+    const bool saturate = gate (saturation, saturationActive, current[param::satMix] / 100.0f);
+    const bool chorusOn = gate (chorus, chorusActive, current[param::chorusMix] / 100.0f);
+    const bool flangerOn = gate (flanger, flangerActive, current[param::flangerMix] / 100.0f);
+    if (! (saturate || chorusOn || flangerOn))
+        return;
+
+    saturation.setPass (current, sampleRate);
+    chorus.setPass (current);
+    flanger.setPass (current);
+
+    float* channels[2] = { left, right };
+    for (int i = 0; i < n; ++i)
+    {
+        for (int c = 0; c < 2; ++c)
+        {
+            float x = channels[c][i];
+            if (saturate)
+                x = saturation.process (c, x);
+            if (chorusOn)
+                x = chorus.process (c, x);
+            if (flangerOn)
+                x = flanger.process (c, x);
+            channels[c][i] = x;
+        }
+        chorus.advance();
+        flanger.advance();
+    }
+}
+
+void EffectsChain::process (float* left, float* right, int n, const ParameterSnapshot& current,
+                            float tidePhase, float trimGain)
+{
+    // The pass buffers of the network hold 32 samples; a longer call is split.
+    for (; n > maxPass; n -= maxPass, left += maxPass, right += maxPass)
+        process (left, right, maxPass, current, tidePhase, trimGain);
+
+    juce::ScopedNoDenormals noDenormals;
+
+    processInserts (left, right, n, current);
+
+    hall.process (left, right, n, current);
+    network.readNetwork (n, current, tidePhase);
+
+    echo.setPass (current);
+    output.setPass (current, trimGain);
+    for (int i = 0; i < n; ++i)
+    {
+        float wetLeft = left[i];
+        float wetRight = right[i];
+        echo.process (wetLeft, wetRight);
+        network.diffuseSample (i, wetLeft, wetRight);
+        output.process (wetLeft + network.returnLeft (i), wetRight + network.returnRight (i), left[i], right[i]);
+    }
+
+    network.writeNetwork (n);
+}
 
 } // namespace mirn

@@ -5,13 +5,23 @@
 // in prepare(); process() never allocates.
 
 #include "../ParameterSnapshot.h"
+#include "Chorus.h"
+#include "DiffusionNetwork.h"
+#include "Echo.h"
+#include "Flanger.h"
+#include "Hall.h"
+#include "OutputStage.h"
+#include "Saturation.h"
 
 namespace mirn
 {
 class EffectsChain
 {
 public:
-    // Sizes every delay line for the rate and computes the fixed coefficients.
+    static constexpr int maxPass = DiffusionNetwork::maxPass;
+
+    // Sizes every delay line for the rate (zero-filled) and computes the fixed
+    // coefficients. Call reset() before the first pass.
     void prepare (float sampleRate);
 
     // Silences all effect state; the echo delays and pre-delay are set from the
@@ -26,11 +36,22 @@ public:
                   float tidePhase, float trimGain);
 
     // Current (gliding) left echo delay in samples.
-    double echoDelayLeft() const noexcept { return echoDelayLeftSamples; }
+    double echoDelayLeft() const noexcept { return echo.delayLeft(); }
 
 private:
+    void processInserts (float* left, float* right, int n, const ParameterSnapshot& current);
+
     float sampleRate = 48000.0f;
-    double echoDelayLeftSamples = 0.0;
+    Saturation saturation;
+    Chorus chorus;
+    Flanger flanger;
+    bool saturationActive = false;
+    bool chorusActive = false;
+    bool flangerActive = false;
+    Hall hall;
+    Echo echo;
+    DiffusionNetwork network;
+    OutputStage output;
 };
 
 } // namespace mirn

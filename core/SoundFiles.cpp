@@ -1,0 +1,68 @@
+#include "SoundFiles.h"
+
+#include "MirnProcessor.h"
+#include "UserFolders.h"
+
+namespace mirn
+{
+juce::File previousEditionSoundFolder()
+{
+    return userDataFolder().getSiblingFile ("Wendral KX12").getChildFile ("Sounds");
+}
+
+juce::File soundFileForSaving (const juce::File& chosen) { return chosen.withFileExtension (soundFileExtension); }
+
+juce::Array<juce::File> userSoundFiles()
+{
+    const auto current = juce::String ("*") + soundFileExtension;
+    const auto legacy = juce::String ("*") + legacySoundFileExtension;
+    const std::pair<juce::File, juce::String> sources[] = {
+        { MirnProcessor::userSoundFolder(), legacy },
+        { MirnProcessor::userSoundFolder(), current },
+        { MirnProcessor::legacySoundFolder(), legacy },
+        { previousEditionSoundFolder(), current + ";" + legacy },
+    };
+
+    juce::Array<juce::File> files;
+    for (const auto& [folder, pattern] : sources)
+        if (folder.isDirectory())
+            files.addArray (folder.findChildFiles (juce::File::findFiles, false, pattern));
+    files.sort();
+    return files;
+}
+} // namespace mirn
+
+juce::File MirnProcessor::userSoundFolder() { return mirn::userSubfolder ("Sounds"); }
+
+// The earlier product kept its sounds beside this product's folder.
+juce::File MirnProcessor::legacySoundFolder()
+{
+    return mirn::userDataFolder().getSiblingFile ("Ambersol Mirn").getChildFile ("Sounds");
+}
+
+bool MirnProcessor::saveSoundFile (const juce::File& file)
+{
+    auto document = buildState();
+    const auto name = file.getFileNameWithoutExtension();
+    document.setProperty ("sound", name, nullptr);
+    document.setProperty ("factory", -1, nullptr);
+
+    const auto xml = document.createXml();
+    if (xml == nullptr || ! mirn::replaceFileAtomically (file, xml->toString()))
+        return false;
+
+    setSoundIdentity (name, -1, trimDb.load());
+    return true;
+}
+
+bool MirnProcessor::loadSoundFile (const juce::File& file)
+{
+    juce::MemoryBlock contents;
+    if (! mirn::readSmallFile (file, mirn::maxSoundFileBytes, contents))
+        return false;
+
+    const auto xml = juce::parseXML (contents.toString());
+    if (xml == nullptr)
+        return false;
+    return applyState (juce::ValueTree::fromXml (*xml), false, file.getFileNameWithoutExtension(), false);
+}

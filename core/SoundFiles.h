@@ -1,0 +1,22 @@
+#pragma once
+
+// Where user sounds live and how they are named.
+
+#include <juce_core/juce_core.h>
+
+namespace mirn
+{
+constexpr const char* soundFileExtension = ".kx12";
+constexpr const char* legacySoundFileExtension = ".amirn";
+constexpr juce::int64 maxSoundFileBytes = 1048576;
+
+// "Talvence Audio/Wendral KX12/Sounds": sounds of the previous edition.
+juce::File previousEditionSoundFolder();
+
+// The file a save writes for a chosen file: its extension becomes ".kx12".
+juce::File soundFileForSaving (const juce::File& chosen);
+
+// The sound files of the current, the earlier product's and the previous
+// edition's folders, sorted by full path.
+juce::Array<juce::File> userSoundFiles();
+} // namespace mirn

@@ -1,0 +1,67 @@
+#include "Echo.h"
+
+#include "EffectMath.h"
+
+namespace mirn
+{
+namespace
+{
+constexpr double rightShare = 0.75;
+} // namespace
+
+void Echo::allocate (float rate)
+{
+    sampleRate = rate;
+    lines[0].allocate (4 + (int) std::floor (12.0 * rate));
+    lines[1].allocate (4 + (int) std::floor (9.0 * rate));
+    glide = glideCoefficient (delayGlideSeconds, rate);
+    returnCoefficient = (float) onePoleCoefficient (3700.0, rate);
+    lowCoefficient = (float) onePoleCoefficient (sendLowCutHz, rate);
+}
+
+void Echo::reset (float echoTimeMs) noexcept
+{
+    for (int c = 0; c < 2; ++c)
+    {
+        lines[c].clear();
+        returnLowpass[c] = 0.0f;
+        inputLow[c] = 0.0f;
+    }
+    jump (echoTimeMs);
+}
+
+void Echo::jump (float echoTimeMs) noexcept
+{
+    delay[0] = (double) echoTimeMs * sampleRate / 1000.0;
+    delay[1] = rightShare * delay[0];
+}
+
+void Echo::setPass (const ParameterSnapshot& current) noexcept
+{
+    target[0] = (double) current[param::echoTime] * sampleRate / 1000.0;
+    target[1] = rightShare * target[0];
+    send = current[param::echo] * 0.009f;
+    feedback = current[param::feedback] / 100.0f;
+}
+
+void Echo::process (float& left, float& right) noexcept
+{
+    float in[2] = { left, right };
+    float out[2];
+    for (int c = 0; c < 2; ++c)
+    {
+        delay[c] += (target[c] - delay[c]) * glide;
+        out[c] = lines[c].read (delay[c]);
+        returnLowpass[c] += (out[c] - returnLowpass[c]) * returnCoefficient;
+        inputLow[c] += (in[c] - inputLow[c]) * lowCoefficient;
+    }
+
+    // Each line takes the other line's return: the repeats cross over.
+    lines[0].write ((in[0] - 0.86f * inputLow[0]) * send + returnLowpass[1] * feedback);
+    lines[1].write ((in[1] - 0.86f * inputLow[1]) * send + returnLowpass[0] * feedback);
+
+    left = in[0] + 0.75f * out[0];
+    right = in[1] + 0.75f * out[1];
+}
+
+} // namespace mirn

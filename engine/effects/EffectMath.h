@@ -1,0 +1,47 @@
+#pragma once
+
+// Small helpers shared by the effects: one-pole and glide coefficients, LFO
+// sine reads and phase wrapping, and the mix level that counts as "on".
+
+#include "../Wavetables.h"
+
+#include <cmath>
+
+namespace mirn
+{
+constexpr double twoPi = 6.283185307179586;
+
+// Low cut on the echo and diffusion sends, and the glide of their delay times.
+constexpr double sendLowCutHz = 115.0;
+constexpr double delayGlideSeconds = 0.085;
+
+// g for state += (input - state) * g, a one-pole low-pass at hz.
+inline double onePoleCoefficient (double hz, double sampleRate) noexcept
+{
+    return 1.0 - std::exp (-twoPi * hz / sampleRate);
+}
+
+// g for value += (target - value) * g, a glide with the given time constant.
+inline double glideCoefficient (double seconds, double sampleRate) noexcept
+{
+    return 1.0 - std::exp (-1.0 / (seconds * sampleRate));
+}
+
+// sin1 for the per-sample LFOs, inlined: reads the shared sine table at frac (p).
+inline float sineCycle (const float* sineTable, float p) noexcept
+{
+    return lookup (sineTable, p - std::floor (p));
+}
+
+// Advances an LFO phase in cycles, keeping it in [0, 1).
+inline void advancePhase (float& phase, float increment) noexcept
+{
+    phase += increment;
+    if (phase >= 1.0f)
+        phase -= (float) (int) phase;
+}
+
+// Above this mix fraction an effect counts as switched on.
+constexpr float effectOnThreshold = 0.00001f;
+
+} // namespace mirn
