@@ -6,6 +6,7 @@
 #include "RenderOptions.h"
 
 #include "core/MirnProcessor.h"
+#include "core/UserFolders.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -38,11 +39,9 @@ juce::File resolve (const std::string& path)
 juce::String readInput (const juce::File& file, juce::MemoryBlock& data)
 {
     if (! file.existsAsFile())
-        return "cannot read '" + file.getFullPathName() + "': no such file";
-    if (file.getSize() > maxInputBytes)
-        return "'" + file.getFullPathName() + "' is too large to be an input file";
-    if (! file.loadFileAsData (data))
-        return "cannot read '" + file.getFullPathName() + "'";
+        return "cannot read '" + file.getFullPathName() + "': not an existing file";
+    if (! mirn::readSmallFile (file, maxInputBytes, data))
+        return "cannot read '" + file.getFullPathName() + "' (unreadable, or larger than 16 MiB)";
     return {};
 }
 
