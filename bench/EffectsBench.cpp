@@ -1,10 +1,7 @@
-// Cost of the effects chain and of an idle processor, as a fraction of one
-// core: CPU time divided by the duration of the audio produced.
+// Cost of the effects chain on its own, as a fraction of one core.
 
-#include "core/MirnProcessor.h"
+#include "BenchSupport.h"
 #include "engine/effects/EffectsChain.h"
-
-#include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <vector>
@@ -14,12 +11,6 @@ namespace
 constexpr double sampleRate = 48000.0;
 constexpr int blockSize = 512;
 constexpr int passSize = 32;
-
-void reportCoreFraction (benchmark::State& state)
-{
-    const double audioSeconds = (double) state.iterations() * blockSize / sampleRate;
-    state.counters["core_fraction"] = benchmark::Counter (audioSeconds, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
 
 std::vector<float> noise (uint32_t seed)
 {
@@ -56,7 +47,7 @@ void runChain (benchmark::State& state, const mirn::ParameterSnapshot& params)
         benchmark::DoNotOptimize (left.data());
         benchmark::DoNotOptimize (right.data());
     }
-    reportCoreFraction (state);
+    mirn::bench::reportCoreFraction (state, blockSize, sampleRate);
 }
 
 void BM_EffectsChainEverythingOn (benchmark::State& state)
@@ -77,23 +68,6 @@ void BM_EffectsChainDefaultSends (benchmark::State& state)
 }
 BENCHMARK (BM_EffectsChainDefaultSends);
 
-void BM_ProcessorIdleBlock (benchmark::State& state)
-{
-    juce::ScopedJuceInitialiser_GUI juce;
-    MirnProcessor processor;
-    processor.setPlayConfigDetails (0, 2, sampleRate, blockSize);
-    processor.prepareToPlay (sampleRate, blockSize);
-
-    juce::AudioBuffer<float> buffer (2, blockSize);
-    juce::MidiBuffer midi;
-    for (auto _ : state)
-    {
-        processor.processBlock (buffer, midi);
-        benchmark::DoNotOptimize (buffer.getReadPointer (0));
-    }
-    reportCoreFraction (state);
-}
-BENCHMARK (BM_ProcessorIdleBlock);
 
 } // namespace
 

@@ -2,25 +2,15 @@
 // and 24 held voices on the default sound with the effect sends turned off.
 // "fraction of one core" is CPU time divided by the duration of the rendered audio.
 
+#include "BenchSupport.h"
 #include "engine/Engine.h"
 
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <ctime>
 #include <vector>
 
 namespace
 {
 constexpr double rate = 48000.0;
 constexpr int blockSize = 512;
-
-double processSeconds()
-{
-    timespec t {};
-    clock_gettime (CLOCK_PROCESS_CPUTIME_ID, &t);
-    return (double) t.tv_sec + 1.0e-9 * (double) t.tv_nsec;
-}
 
 void renderHeldVoices (benchmark::State& state)
 {
@@ -38,19 +28,14 @@ void renderHeldVoices (benchmark::State& state)
     for (int i = 0; i < 200; ++i) // past the first passes
         engine.render (left.data(), right.data(), blockSize);
 
-    const double cpuStart = processSeconds();
-    int64_t blocks = 0;
     for (auto _ : state)
     {
         engine.setParameters (snapshot, 0.0f);
         engine.render (left.data(), right.data(), blockSize);
         benchmark::DoNotOptimize (left.data());
         benchmark::ClobberMemory();
-        ++blocks;
     }
-    const double cpu = processSeconds() - cpuStart;
-    const double audio = (double) blocks * blockSize / rate;
-    state.counters["fraction of one core"] = cpu / audio;
+    mirn::bench::reportCoreFraction (state, blockSize, rate);
     state.counters["voices"] = engine.activeVoiceCount();
 }
 } // namespace

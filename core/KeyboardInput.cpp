@@ -18,7 +18,7 @@ void KeyboardInput::handleNoteOff (juce::MidiKeyboardState*, int channel, int no
 
 void KeyboardInput::push (const juce::MidiMessage& message) noexcept
 {
-    // A full queue drops the event; 1024 key changes between two blocks means
+    // A full queue drops the event; 256 key changes between two blocks means
     // something else has gone wrong already.
     const auto scope = fifo.write (1);
     if (scope.blockSize1 == 1)

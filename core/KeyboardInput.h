@@ -33,7 +33,9 @@ private:
     void handleNoteOff (juce::MidiKeyboardState*, int channel, int note, float velocity) override;
     void push (const juce::MidiMessage& message) noexcept;
 
-    static constexpr int capacity = 1024;
+    // 256 three-byte events fit the 4096 bytes reserved in the event buffer
+    // they are drained into, so draining never allocates.
+    static constexpr int capacity = 256;
     juce::MidiKeyboardState& state;
     juce::AbstractFifo fifo { capacity };
     std::array<KeyEvent, capacity> events {};

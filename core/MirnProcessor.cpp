@@ -167,9 +167,9 @@ void MirnProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBu
     bool havePosition = false;
     if (clock == seqClockHost || (sync != 0 && clock == seqClockOff))
     {
-        if (auto* playHead = getPlayHead())
+        if (auto* head = getPlayHead())
         {
-            if (const auto info = playHead->getPosition())
+            if (const auto info = head->getPosition())
             {
                 position = *info;
                 havePosition = true;

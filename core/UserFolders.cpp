@@ -38,6 +38,10 @@ bool replaceFileAtomically (const juce::File& target, const void* data, size_t n
         if (out.getStatus().failed())
             return false;
     }
+    // A short write (a full disk, a file size limit) is not reported as a
+    // stream error, so the complete length is checked before replacing.
+    if (temporary.getFile().getSize() != (juce::int64) numBytes)
+        return false;
     return temporary.overwriteTargetFileWithTemporary();
 }
 

@@ -1,19 +1,68 @@
 #pragma once
 
 // Maps one played key to the notes that sound: the key itself, a scale note, a
-// fixed or scale chord, or one of eight pad chords.
+// fixed or scale chord, or one of eight pad chords. The engine keeps no state
+// of its own; every call reads the current harmony parameters.
 
 #include "NoteSet.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <array>
+#include <atomic>
+
 namespace mirn
 {
+// A preset of the eight pad degrees.
+struct Progression
+{
+    const char* name;
+    int degrees[8];
+};
+
+constexpr int numProgressions = 12;
+
+const std::array<Progression, numProgressions>& progressionBank();
+
+struct HarmonySettings;
+
 class HarmonyEngine
 {
 public:
+    static constexpr int numPads = 8;
+    static constexpr int numGaps = 7;
+    static constexpr int numPadDegrees = 12;
+    static constexpr int numPadShapes = 78; // "From scale" and the chord catalogue
+    static constexpr float maxGapSeconds = 30.0f;
+
+    // The ten choice parameters, in parameter order; also the kinds of choiceList().
+    enum Choice
+    {
+        playMode, tonic, scale, chordShape, chordTones, chordVoicing, chordInversion, outsideScale,
+        keyboardKeys, keyboardOctave, numChoices
+    };
+
+    // Number of choices of each choice parameter, in Choice order.
+    static constexpr int choiceCounts[numChoices] = { 5, 12, 52, 77, 7, 6, 4, 5, 8, 5 };
+
+    enum PlayMode { singleNotes, scaleNotes, fixedChord, scaleChords, padBank };
+    enum OutsideRule { asPlayed, mute, nearest, up, down };
+
+    // The harmony parameters in the order of the raw-value pointers: the gaps,
+    // the choices, the pad degrees, the pad shapes.
+    static constexpr int firstGap = 0;
+    static constexpr int firstChoice = firstGap + numGaps;
+    static constexpr int firstPadDegree = firstChoice + numChoices;
+    static constexpr int firstPadShape = firstPadDegree + numPads;
+    static constexpr int numParameters = firstPadShape + numPads;
+
+    static juce::String parameterId (int index);
+
     // Appends the harmony parameter group to the layout.
     static void addParameters (juce::AudioProcessorValueTreeState::ParameterLayout& layout);
+
+    // Choice texts of one choice parameter.
+    static juce::StringArray choiceList (int kind);
 
     explicit HarmonyEngine (juce::AudioProcessorValueTreeState& parameters);
 
@@ -23,7 +72,25 @@ public:
     // The seven current chord gaps in seconds ("chordGap2".."chordGap8").
     void chordGaps (float (&gaps)[7]) const noexcept;
 
+    // Message thread: pad texts, pad setters and progressions.
+    juce::String padLabel (int pad) const;
+    void setPadDegree (int pad, int index);
+    void setPadShape (int pad, int index);
+    void applyProgression (int row);
+    int findProgression() const;
+
+    // Message thread: chord bank files. A failed read changes nothing; a
+    // failed write leaves the old file as it was.
+    bool writeBank (const juce::File& file) const;
+    bool readBank (const juce::File& file);
+
 private:
+    HarmonySettings readSettings() const noexcept;
+    int readInt (int index) const noexcept;
+    void setPlainValue (int index, float plainValue);
+
     juce::AudioProcessorValueTreeState& parameters;
+    std::array<std::atomic<float>*, numParameters> rawValues {};
+    std::array<juce::RangedAudioParameter*, numParameters> objects {};
 };
 } // namespace mirn

@@ -40,6 +40,7 @@ struct NoteSet
     // Smallest member above n, or -1 when there is none.
     int nextAbove (int n) const noexcept
     {
+        n = n < -1 ? -1 : n;
         for (int w = (n + 1) >> 6; w < 2 && n < 127; ++w)
         {
             const int start = n + 1 > w * 64 ? n + 1 - w * 64 : 0;

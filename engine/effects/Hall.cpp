@@ -2,17 +2,35 @@
 
 #include "EffectMath.h"
 
+#include <cmath>
+
 namespace mirn
 {
+namespace
+{
+constexpr float silentInput = 1.0e-9f;
+constexpr float residueLevel = 1.0e-6f; // -120 dB
+
+float peak (const float* left, const float* right, int n) noexcept
+{
+    float p = 0.0f;
+    for (int i = 0; i < n; ++i)
+        p = std::fmax (p, std::fmax (std::fabs (left[i]), std::fabs (right[i])));
+    return p;
+}
+} // namespace
+
 void Hall::prepare (float sampleRate)
 {
     reverb.setSampleRate (sampleRate);
+    residueLimit = (int) (0.25f * sampleRate);
 }
 
 void Hall::reset() noexcept
 {
     reverb.reset();
     active = false;
+    residueSamples = 0;
 }
 
 void Hall::process (float* left, float* right, int n, const ParameterSnapshot& current) noexcept
@@ -33,8 +51,24 @@ void Hall::process (float* left, float* right, int n, const ParameterSnapshot& c
     p.width = current[param::roomWidth] / 100.0f;
     p.freezeMode = 0.0f;
     reverb.setParameters (p);
+
+    const float inputPeak = peak (left, right, n);
     reverb.processStereo (left, right, n);
     active = true;
+
+    if (inputPeak < silentInput && peak (left, right, n) < residueLevel)
+    {
+        residueSamples += n;
+        if (residueSamples >= residueLimit)
+        {
+            reverb.reset();
+            residueSamples = 0;
+        }
+    }
+    else
+    {
+        residueSamples = 0;
+    }
 }
 
 } // namespace mirn

@@ -1,0 +1,220 @@
+#include "Catalogue.h"
+#include "HarmonyEngine.h"
+
+namespace mirn
+{
+namespace
+{
+constexpr int versionHint = 2;
+
+struct ChoiceRow
+{
+    const char* id;
+    const char* label;
+    int defaultIndex;
+};
+
+// In parameter order; the texts come from choiceList().
+constexpr ChoiceRow choiceRows[HarmonyEngine::numChoices] = {
+    { "playMode", "Play mode", 0 },
+    { "tonic", "Tonic", 2 },
+    { "scale", "Scale", 1 },
+    { "chordShape", "Chord formula", 0 },
+    { "chordTones", "Chord tones", 2 },
+    { "chordVoicing", "Voicing", 0 },
+    { "chordInversion", "Inversion", 0 },
+    { "outsideScale", "Outside scale", 2 },
+    { "keyboardKeys", "Keyboard size", 2 },
+    { "keyboardOctave", "Keyboard octave", 2 },
+};
+
+// Puts 2 s at the middle of the gap control: log 0.5 / log (1 / 15).
+constexpr float gapSkew = 0.25595802f;
+
+juce::StringArray chordNames()
+{
+    juce::StringArray names;
+    for (const auto& chord : chordCatalogue())
+        names.add (juce::String::fromUTF8 (chord.name));
+    return names;
+}
+
+juce::StringArray padDegreeChoices()
+{
+    juce::StringArray texts;
+    for (int i = 1; i <= HarmonyEngine::numPadDegrees; ++i)
+        texts.add ("Degree " + juce::String (i));
+    return texts;
+}
+
+juce::StringArray padShapeChoices()
+{
+    juce::StringArray texts { "From scale" };
+    texts.addArray (chordNames());
+    return texts;
+}
+
+std::unique_ptr<juce::AudioParameterChoice> makeChoice (const juce::String& id, const juce::String& label,
+                                                        const juce::StringArray& choices, int defaultIndex)
+{
+    return std::make_unique<juce::AudioParameterChoice> (juce::ParameterID { id, versionHint }, label, choices,
+                                                         defaultIndex);
+}
+} // namespace
+
+const std::array<Progression, numProgressions>& progressionBank()
+{
+    static constexpr std::array<Progression, numProgressions> bank { {
+        { "Homeward signal", { 0, 5, 3, 4, 0, 2, 3, 4 } },
+        { "Lydian horizon", { 0, 1, 0, 4, 1, 5, 3, 0 } },
+        { "Descending orbit", { 0, 6, 5, 4, 3, 2, 1, 0 } },
+        { "Outer moons", { 0, 3, 6, 2, 5, 1, 4, 0 } },
+        { "Tidal mirror", { 0, 2, 5, 3, 3, 5, 2, 0 } },
+        { "Polar night", { 0, 4, 5, 2, 3, 0, 3, 4 } },
+        { "Slow conjunction", { 0, 0, 3, 3, 5, 5, 4, 4 } },
+        { "Solar wind", { 0, 2, 4, 6, 1, 3, 5, 0 } },
+        { "Distant beacon", { 0, 6, 3, 0, 2, 5, 6, 0 } },
+        { "Quiet binary", { 0, 4, 1, 4, 2, 4, 3, 4 } },
+        { "Long return", { 5, 3, 0, 4, 1, 5, 4, 0 } },
+        { "Scale degrees", { 0, 1, 2, 3, 4, 5, 6, 7 } },
+    } };
+    return bank;
+}
+
+juce::String HarmonyEngine::parameterId (int index)
+{
+    if (index < firstChoice)
+        return "chordGap" + juce::String (index - firstGap + 2);
+    if (index < firstPadDegree)
+        return choiceRows[index - firstChoice].id;
+    if (index < firstPadShape)
+        return "padDegree" + juce::String (index - firstPadDegree + 1);
+    return "padShape" + juce::String (index - firstPadShape + 1);
+}
+
+juce::StringArray HarmonyEngine::choiceList (int kind)
+{
+    switch (kind)
+    {
+        case playMode: return { "Single notes", "Scale notes", "Fixed chord", "Scale chords", "Pad bank" };
+        case tonic: return { "C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B" };
+        case scale:
+        {
+            juce::StringArray names;
+            for (const auto& s : scaleCatalogue())
+                names.add (juce::String::fromUTF8 (s.name));
+            return names;
+        }
+        case chordShape: return chordNames();
+        case chordTones: return { "Auto", "2 tones", "3 tones", "4 tones", "5 tones", "6 tones", "7 tones" };
+        case chordVoicing: return { "Close", "Open", "Octave bass", "Open + bass", "Colour tone", "Open + colour" };
+        case chordInversion: return { "Root position", "First", "Second", "Third" };
+        case outsideScale: return { "As played", "Mute", "Nearest", "Up", "Down" };
+        case keyboardKeys:
+            return { "25 keys", "37 keys", "49 keys", "61 keys", "73 keys", "76 keys", "88 keys", "128 keys" };
+        case keyboardOctave: return { "-2 oct", "-1 oct", "Centre", "+1 oct", "+2 oct" };
+        default: return {};
+    }
+}
+
+void HarmonyEngine::addParameters (juce::AudioProcessorValueTreeState::ParameterLayout& layout)
+{
+    for (int kind = 0; kind < numChoices; ++kind)
+    {
+        const auto& row = choiceRows[kind];
+        layout.add (makeChoice (parameterId (firstChoice + kind), row.label, choiceList (kind), row.defaultIndex));
+    }
+
+    for (int i = 0; i < numGaps; ++i)
+        layout.add (std::make_unique<juce::AudioParameterFloat> (
+            juce::ParameterID { parameterId (firstGap + i), versionHint }, "Gap before tone " + juce::String (i + 2),
+            juce::NormalisableRange<float> (0.0f, maxGapSeconds, 0.001f, gapSkew), 0.0f,
+            juce::AudioParameterFloatAttributes().withLabel ("s")));
+
+    const auto degrees = padDegreeChoices();
+    const auto shapes = padShapeChoices();
+    const auto& defaults = progressionBank()[0].degrees;
+    for (int pad = 0; pad < numPads; ++pad)
+    {
+        const juce::String n (pad + 1);
+        layout.add (makeChoice (parameterId (firstPadDegree + pad), "Pad " + n + " degree", degrees, defaults[pad]));
+        layout.add (makeChoice (parameterId (firstPadShape + pad), "Pad " + n + " chord", shapes, 0));
+    }
+}
+
+HarmonyEngine::HarmonyEngine (juce::AudioProcessorValueTreeState& tree) : parameters (tree)
+{
+    for (int i = 0; i < numParameters; ++i)
+    {
+        const auto id = parameterId (i);
+        rawValues[(size_t) i] = parameters.getRawParameterValue (id);
+        objects[(size_t) i] = parameters.getParameter (id);
+        jassert (rawValues[(size_t) i] != nullptr && objects[(size_t) i] != nullptr);
+    }
+}
+
+int HarmonyEngine::readInt (int index) const noexcept
+{
+    const auto* value = rawValues[(size_t) index];
+    return value != nullptr ? (int) value->load (std::memory_order_relaxed) : 0;
+}
+
+void HarmonyEngine::chordGaps (float (&gaps)[7]) const noexcept
+{
+    for (int i = 0; i < numGaps; ++i)
+    {
+        const auto* value = rawValues[(size_t) (firstGap + i)];
+        gaps[i] = value != nullptr ? value->load (std::memory_order_relaxed) : 0.0f;
+    }
+}
+
+void HarmonyEngine::setPlainValue (int index, float plainValue)
+{
+    if (auto* parameter = objects[(size_t) index])
+    {
+        parameter->beginChangeGesture();
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
+        parameter->endChangeGesture();
+    }
+}
+
+void HarmonyEngine::setPadDegree (int pad, int index)
+{
+    if (pad >= 0 && pad < numPads)
+        setPlainValue (firstPadDegree + pad, (float) index);
+}
+
+void HarmonyEngine::setPadShape (int pad, int index)
+{
+    if (pad >= 0 && pad < numPads)
+        setPlainValue (firstPadShape + pad, (float) index);
+}
+
+void HarmonyEngine::applyProgression (int row)
+{
+    if (row < 0 || row >= numProgressions)
+        return;
+    for (int pad = 0; pad < numPads; ++pad)
+    {
+        setPadDegree (pad, progressionBank()[(size_t) row].degrees[pad]);
+        setPadShape (pad, 0);
+    }
+}
+
+int HarmonyEngine::findProgression() const
+{
+    for (int pad = 0; pad < numPads; ++pad)
+        if (readInt (firstPadShape + pad) != 0)
+            return -1;
+
+    for (int row = 0; row < numProgressions; ++row)
+    {
+        bool same = true;
+        for (int pad = 0; pad < numPads && same; ++pad)
+            same = readInt (firstPadDegree + pad) == progressionBank()[(size_t) row].degrees[pad];
+        if (same)
+            return row;
+    }
+    return -1;
+}
+} // namespace mirn

@@ -1,0 +1,226 @@
+#include "core/MirnProcessor.h"
+
+#include <juce_audio_formats/juce_audio_formats.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+struct RunResult
+{
+    int exitCode = -1;
+    juce::String output;
+};
+
+RunResult runRenderer (const juce::StringArray& arguments)
+{
+    juce::StringArray command { WENDRAL_RENDER_PROGRAM };
+    command.addArray (arguments);
+
+    juce::ChildProcess process;
+    RunResult result;
+    if (! process.start (command, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
+        return result;
+    result.output = process.readAllProcessOutput();
+    if (process.waitForProcessToFinish (120000))
+        result.exitCode = (int) process.getExitCode();
+    return result;
+}
+
+class RenderTool : public ::testing::Test
+{
+protected:
+    juce::ScopedJuceInitialiser_GUI juceInitialiser;
+    juce::TemporaryFile folderName;
+    juce::File folder;
+
+    void SetUp() override
+    {
+        folder = folderName.getFile();
+        ASSERT_TRUE (folder.createDirectory());
+    }
+
+    void TearDown() override { folder.deleteRecursively(); }
+
+    juce::File file (const char* name) const { return folder.getChildFile (name); }
+
+    juce::File writeBytes (const char* name, const void* data, size_t size) const
+    {
+        auto target = file (name);
+        target.replaceWithData (data, size);
+        return target;
+    }
+
+    juce::File writeMidiFile (const char* name, const juce::MidiMessageSequence& track) const
+    {
+        juce::MidiFile midi;
+        midi.setTicksPerQuarterNote (480);
+        midi.addTrack (track);
+        auto target = file (name);
+        juce::FileOutputStream stream (target);
+        midi.writeTo (stream);
+        return target;
+    }
+};
+
+struct WavContents
+{
+    bool readable = false;
+    int channels = 0;
+    double sampleRate = 0.0;
+    unsigned int bitsPerSample = 0;
+    bool floatingPoint = false;
+    juce::int64 length = 0;
+    bool allFinite = false;
+};
+
+WavContents readWav (const juce::File& wav)
+{
+    WavContents contents;
+    std::unique_ptr<juce::AudioFormatReader> reader (juce::WavAudioFormat().createReaderFor (wav.createInputStream().release(), true));
+    if (reader == nullptr)
+        return contents;
+
+    contents.readable = true;
+    contents.channels = (int) reader->numChannels;
+    contents.sampleRate = reader->sampleRate;
+    contents.bitsPerSample = reader->bitsPerSample;
+    contents.floatingPoint = reader->usesFloatingPointData;
+    contents.length = reader->lengthInSamples;
+
+    juce::AudioBuffer<float> samples ((int) reader->numChannels, (int) reader->lengthInSamples);
+    reader->read (&samples, 0, samples.getNumSamples(), 0, true, true);
+    contents.allFinite = true;
+    for (int c = 0; c < samples.getNumChannels(); ++c)
+        for (int i = 0; i < samples.getNumSamples(); ++i)
+            contents.allFinite = contents.allFinite && std::isfinite (samples.getSample (c, i));
+    return contents;
+}
+} // namespace
+
+TEST_F (RenderTool, RejectsBadArgumentsWithOneLineAndLeavesTheOutputAlone)
+{
+    const char garbage[] = "this is not music";
+    const auto garbageFile = writeBytes ("garbage.bin", garbage, sizeof (garbage));
+    const char notASound[] = "<NotASound version=\"4\"/>";
+    const auto foreignXml = writeBytes ("foreign.kx12", notASound, sizeof (notASound) - 1);
+    const auto missing = file ("missing.mid").getFullPathName();
+
+    const juce::StringArray cases[] = {
+        { "--frobnicate" },
+        { "stray" },
+        { "--rate" },
+        { "--rate", "fast" },
+        { "--rate", "1000" },
+        { "--rate", "500000" },
+        { "--rate", "44100.5" },
+        { "--block", "0" },
+        { "--block", "100000" },
+        { "--seconds", "-1" },
+        { "--seconds", "nan" },
+        { "--tempo", "0" },
+        { "--sound", "108" },
+        { "--sound", "-1" },
+        { "--param", "cutoff" },
+        { "--param", "=3" },
+        { "--param", "cutoff=bright" },
+        { "--param", "noSuchParameter=1" },
+        { "--param", "cutoff=99999" },
+        { "--midi", missing },
+        { "--midi", garbageFile.getFullPathName() },
+        { "--state", missing },
+        { "--state", garbageFile.getFullPathName() },
+        { "--state", foreignXml.getFullPathName() },
+    };
+
+    const auto out = file ("keep.wav");
+    const char previous[] = "previous contents";
+    out.replaceWithData (previous, sizeof (previous));
+
+    for (const auto& arguments : cases)
+    {
+        // Later options override earlier ones, so each case follows a valid short render.
+        juce::StringArray command { "--out", out.getFullPathName(), "--seconds", "0.1" };
+        command.addArray (arguments);
+
+        const auto result = runRenderer (command);
+        SCOPED_TRACE (command.joinIntoString (" "));
+        EXPECT_EQ (result.exitCode, 2);
+        EXPECT_TRUE (result.output.startsWith ("wendral-render: ")) << result.output;
+        EXPECT_EQ (result.output.trimEnd().indexOfChar ('\n'), -1) << result.output;
+        juce::MemoryBlock kept;
+        out.loadFileAsData (kept);
+        EXPECT_EQ (kept, juce::MemoryBlock (previous, sizeof (previous)));
+    }
+}
+
+TEST_F (RenderTool, RefusesAnOutputThatCannotBeCreated)
+{
+    const auto result = runRenderer ({ "--seconds", "0.1", "--out", file ("no/such/folder/out.wav").getFullPathName() });
+    EXPECT_EQ (result.exitCode, 2);
+}
+
+TEST_F (RenderTool, ShortRenderIsAFloatWavOfTheRequestedLength)
+{
+    const auto out = file ("short.wav");
+    const auto result = runRenderer ({ "--seconds", "0.5", "--rate", "44100", "--block", "100", "--out", out.getFullPathName() });
+    ASSERT_EQ (result.exitCode, 0) << result.output;
+    EXPECT_TRUE (result.output.contains ("peak")) << result.output;
+    EXPECT_TRUE (result.output.contains ("real time")) << result.output;
+
+    const auto wav = readWav (out);
+    ASSERT_TRUE (wav.readable);
+    EXPECT_EQ (wav.channels, 2);
+    EXPECT_EQ (wav.sampleRate, 44100.0);
+    EXPECT_EQ (wav.bitsPerSample, 32u);
+    EXPECT_TRUE (wav.floatingPoint);
+    EXPECT_EQ (wav.length, 22050);
+    EXPECT_TRUE (wav.allFinite);
+}
+
+TEST_F (RenderTool, PlaysAMidiFileWithPlayHeadParametersAndSession)
+{
+    // A saved session, as a host stores it.
+    juce::MemoryBlock session;
+    {
+        MirnProcessor processor;
+        processor.getStateInformation (session);
+    }
+    const auto sessionFile = writeBytes ("session.bin", session.getData(), session.getSize());
+
+    juce::MidiMessageSequence track;
+    track.addEvent (juce::MidiMessage::noteOn (1, 57, (juce::uint8) 100), 0.0);
+    track.addEvent (juce::MidiMessage::noteOff (1, 57), 480.0);
+    const auto midi = writeMidiFile ("note.mid", track);
+
+    const auto& master = mirn::soundParameters()[(size_t) mirn::param::master];
+    const auto out = file ("phrase.wav");
+    const auto result = runRenderer ({ "--midi", midi.getFullPathName(), "--state", sessionFile.getFullPathName(),
+                                       "--sound", "3", "--param", juce::String ("master=") + juce::String (master.minimum),
+                                       "--tempo", "90", "--playing", "--rate", "32000", "--block", "333",
+                                       "--out", out.getFullPathName() });
+    ASSERT_EQ (result.exitCode, 0) << result.output;
+
+    // Without --seconds the render lasts the notes plus four seconds of tail.
+    const auto wav = readWav (out);
+    ASSERT_TRUE (wav.readable);
+    EXPECT_NEAR ((double) wav.length / 32000.0, 0.5 + 4.0, 0.01);
+    EXPECT_TRUE (wav.allFinite);
+}
+
+TEST_F (RenderTool, AcceptsASoundFileAsState)
+{
+    const auto sound = file ("saved.kx12");
+    {
+        MirnProcessor processor;
+        if (! processor.saveSoundFile (sound))
+            GTEST_SKIP() << "this build cannot save sound files yet";
+    }
+
+    const auto out = file ("sound.wav");
+    const auto result = runRenderer ({ "--state", sound.getFullPathName(), "--seconds", "0.2", "--out", out.getFullPathName() });
+    EXPECT_EQ (result.exitCode, 0) << result.output;
+    EXPECT_TRUE (readWav (out).readable);
+}
