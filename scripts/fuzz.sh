@@ -14,7 +14,7 @@ dir=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 jobs=${JOBS:-6}
 seconds=${1:-30}
 shift || true
-targets=${*:-"state sound midi"}
+targets=${*:-"state sound pattern bank midi"}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
 
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer"

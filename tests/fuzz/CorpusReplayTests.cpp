@@ -20,8 +20,8 @@ class FuzzCorpus : public ::testing::TestWithParam<fuzz::NamedTarget>
 {
 };
 
-// Runs one input; an input that is still running after a generous limit is a
-// hang, reported by name before the program stops.
+// Runs one input. One still running after 20 s (seeds take well under a
+// second) is a hang, reported by name before the program stops.
 void runWithin (const fuzz::NamedTarget& target, const juce::MemoryBlock& bytes, const juce::String& name)
 {
     std::mutex mutex;
@@ -30,9 +30,9 @@ void runWithin (const fuzz::NamedTarget& target, const juce::MemoryBlock& bytes,
     std::thread watchdog ([&]
     {
         std::unique_lock<std::mutex> lock (mutex);
-        if (! finished.wait_for (lock, std::chrono::seconds (60), [&] { return done; }))
+        if (! finished.wait_for (lock, std::chrono::seconds (20), [&] { return done; }))
         {
-            std::fprintf (stderr, "\n%s: still running after 60 s (hang)\n", name.toRawUTF8());
+            std::fprintf (stderr, "\n%s: still running after 20 s (hang)\n", name.toRawUTF8());
             std::_Exit (1);
         }
     });

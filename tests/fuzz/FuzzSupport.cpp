@@ -108,4 +108,33 @@ void checkUnchanged (MirnProcessor& processor, const juce::MemoryBlock& before, 
     FUZZ_CHECK (processor.soundSerial.load() == serialBefore, "refused document changed the sound serial");
     FUZZ_CHECK (sessionBytes (processor) == before, "refused document changed the processor's state");
 }
+void checkParameterFile (const uint8_t* data, size_t size, const ParameterFile& format)
+{
+    const auto file = scratchFile (juce::String ("Fuzzed") + format.extension);
+    FUZZ_CHECK (file.replaceWithData (data, size), "could not write the input file");
+
+    auto processor = newProcessor();
+    const auto before = parameterValues (*processor);
+    auto untouchedValues = [&]
+    {
+        std::vector<float> values;
+        for (const auto& id : format.untouched)
+            values.push_back (processor->parameters.getParameter (id)->getValue());
+        return values;
+    };
+    const auto untouchedBefore = untouchedValues();
+
+    if (! format.load (*processor, file))
+    {
+        FUZZ_CHECK (parameterValues (*processor) == before, "a refused file changed parameters");
+        return;
+    }
+
+    FUZZ_CHECK (untouchedValues() == untouchedBefore, "an accepted file changed a parameter it does not hold");
+    const auto loaded = parameterValues (*processor);
+    const auto copy = scratchFile (juce::String ("Saved again") + format.extension);
+    FUZZ_CHECK (format.save (*processor, copy), "what an accepted file loaded could not be saved");
+    FUZZ_CHECK (format.load (*processor, copy), "a file the processor saved was refused");
+    FUZZ_CHECK (parameterValues (*processor) == loaded, "saving and loading again changed parameters");
+}
 } // namespace fuzz

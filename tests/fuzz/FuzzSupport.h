@@ -5,6 +5,7 @@
 
 #include "core/MirnProcessor.h"
 
+#include <functional>
 #include <memory>
 
 namespace fuzz
@@ -36,4 +37,16 @@ void playChecked (MirnProcessor& processor);
 
 // Checks that a document the processor refused left it exactly as it was.
 void checkUnchanged (MirnProcessor& processor, const juce::MemoryBlock& before, int serialBefore);
+// For file formats that load into parameters (patterns, chord banks): the
+// input is written to a file with the extension and loaded; a refused file
+// changes no parameter, an accepted one leaves the `untouched` parameters
+// alone, and what it loaded saves and loads again unchanged.
+struct ParameterFile
+{
+    const char* extension;
+    std::function<bool (MirnProcessor&, const juce::File&)> load;
+    std::function<bool (MirnProcessor&, const juce::File&)> save;
+    juce::StringArray untouched;
+};
+void checkParameterFile (const uint8_t* data, size_t size, const ParameterFile& format);
 } // namespace fuzz

@@ -17,6 +17,8 @@ int sessionState (const uint8_t* data, size_t size);
 int soundFile (const uint8_t* data, size_t size);
 // Bytes written to a pattern file and opened with Sequence::loadPattern.
 int patternFile (const uint8_t* data, size_t size);
+// Bytes written to a chord bank file and opened with HarmonyEngine::readBank.
+int chordBankFile (const uint8_t* data, size_t size);
 // A byte stream decoded into MIDI events, block lengths and knob moves.
 int midiStream (const uint8_t* data, size_t size);
 
@@ -31,6 +33,7 @@ inline constexpr NamedTarget allTargets[] = {
     { "state", sessionState },
     { "sound", soundFile },
     { "pattern", patternFile },
+    { "bank", chordBankFile },
     { "midi", midiStream },
 };
 

@@ -1,5 +1,5 @@
 // Writes the seed corpora of the fuzz targets from documents the product
-// itself produces: session states, sound files, pattern files, and a few performances in
+// itself produces: session states, sound files, pattern files, chord banks, and a few performances in
 // the byte language of the MIDI-stream target.
 //
 //   wendral-fuzz-seeds <corpus folder>
@@ -34,7 +34,7 @@ std::vector<std::pair<juce::String, std::unique_ptr<MirnProcessor>>> sampleProce
     result.emplace_back ("harmony-and-steps", fuzz::newProcessor());
     auto& p = *result.back().second;
     for (const auto& [id, plain] : std::initializer_list<std::pair<const char*, float>> {
-             { "playMode", 3.0f }, { "chordGap3", 0.25f }, { "seqClock", 1.0f }, { "seqLength", 12.0f },
+             { "playMode", 3.0f }, { "chordGap3", 0.25f }, { "scale", 7.0f }, { "padShape2", 12.0f }, { "seqClock", 1.0f }, { "seqLength", 12.0f },
              { "step3velocity", 0.0f }, { "echoSync", 5.0f }, { "cutoff", 900.0f } })
     {
         if (auto* parameter = p.parameters.getParameter (id))
@@ -89,11 +89,15 @@ int main (int argc, char** argv)
         }
     }
 
-    // Patterns: the new processor's default, and the last one with its steps edited.
-    const auto patterns = root.getChildFile ("pattern");
-    patterns.createDirectory();
-    samples.front().second->sequence.savePattern (patterns.getChildFile ("default.kx12seq"));
-    samples.back().second->sequence.savePattern (patterns.getChildFile ("edited.kx12seq"));
+    // Patterns and chord banks: the new processor's, and the edited one's.
+    for (const auto& folder : { "pattern", "bank" })
+        root.getChildFile (folder).createDirectory();
+    auto& fresh = *samples.front().second;
+    auto& edited = *samples.back().second;
+    fresh.sequence.savePattern (root.getChildFile ("pattern/default.kx12seq"));
+    edited.sequence.savePattern (root.getChildFile ("pattern/edited.kx12seq"));
+    fresh.harmony.writeBank (root.getChildFile ("bank/default.kx12bank"));
+    edited.harmony.writeBank (root.getChildFile ("bank/edited.kx12bank"));
 
     for (const auto& [name, bytes] : performances())
         write (root.getChildFile ("midi"), name + ".bin", bytes.data(), bytes.size());
