@@ -40,8 +40,9 @@ run_sanitizer() {
     local built=$SECONDS
 
     echo "== $name: run"
-    (cd "$dir" && ctest --output-on-failure -j "$jobs" -L "^($labels)\$")
-    echo "== $name: build $((built - start)) s, tests $((SECONDS - built)) s"
+    local result=passed
+    (cd "$dir" && ctest --output-on-failure -j "$jobs" -L "^($labels)\$") || { result=FAILED; status=1; }
+    echo "== $name: $result; build $((built - start)) s, tests $((SECONDS - built)) s"
 }
 
 # alloc_dealloc_mismatch=0: libstdc++ 12's std::stable_sort (used inside the
@@ -53,9 +54,11 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_strin
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1:suppressions=$root/scripts/ubsan.supp}
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
 
+status=0
 case $mode in
     address|all) run_sanitizer asan "-fsanitize=address,undefined -fno-omit-frame-pointer" "$unit_targets" "$unit_labels" ;;&
     thread|all)  run_sanitizer tsan "-fsanitize=thread -fno-omit-frame-pointer" realtime realtime ;;
     address) ;;
     *) echo "usage: $0 [address|thread|all]" >&2; exit 2 ;;
 esac
+exit $status
