@@ -32,6 +32,22 @@ std::unique_ptr<MirnProcessor> newProcessor()
     return std::make_unique<MirnProcessor>();
 }
 
+MirnProcessor& startingProcessor()
+{
+    static const auto processor = newProcessor();
+    static const auto parameters = processor->parameters.copyState();
+    static const auto name = processor->currentSoundName();
+    static const int factory = processor->factoryIndex.load();
+    static const float trim = processor->trimDb.load();
+    static const int width = processor->editorWidth.load();
+
+    processor->parameters.replaceState (parameters.createCopy());
+    processor->setSoundIdentity (name, factory, trim);
+    processor->editorWidth.store (width);
+    processor->sequence.clearRecordedKeys();
+    return *processor;
+}
+
 void prepare (MirnProcessor& processor, double sampleRate, int maxBlock, bool mono)
 {
     if (mono)
@@ -113,28 +129,28 @@ void checkParameterFile (const uint8_t* data, size_t size, const ParameterFile& 
     const auto file = scratchFile (juce::String ("Fuzzed") + format.extension);
     FUZZ_CHECK (file.replaceWithData (data, size), "could not write the input file");
 
-    auto processor = newProcessor();
-    const auto before = parameterValues (*processor);
+    auto& processor = startingProcessor();
+    const auto before = parameterValues (processor);
     auto untouchedValues = [&]
     {
         std::vector<float> values;
         for (const auto& id : format.untouched)
-            values.push_back (processor->parameters.getParameter (id)->getValue());
+            values.push_back (processor.parameters.getParameter (id)->getValue());
         return values;
     };
     const auto untouchedBefore = untouchedValues();
 
-    if (! format.load (*processor, file))
+    if (! format.load (processor, file))
     {
-        FUZZ_CHECK (parameterValues (*processor) == before, "a refused file changed parameters");
+        FUZZ_CHECK (parameterValues (processor) == before, "a refused file changed parameters");
         return;
     }
 
     FUZZ_CHECK (untouchedValues() == untouchedBefore, "an accepted file changed a parameter it does not hold");
-    const auto loaded = parameterValues (*processor);
+    const auto loaded = parameterValues (processor);
     const auto copy = scratchFile (juce::String ("Saved again") + format.extension);
-    FUZZ_CHECK (format.save (*processor, copy), "what an accepted file loaded could not be saved");
-    FUZZ_CHECK (format.load (*processor, copy), "a file the processor saved was refused");
-    FUZZ_CHECK (parameterValues (*processor) == loaded, "saving and loading again changed parameters");
+    FUZZ_CHECK (format.save (processor, copy), "what an accepted file loaded could not be saved");
+    FUZZ_CHECK (format.load (processor, copy), "a file the processor saved was refused");
+    FUZZ_CHECK (parameterValues (processor) == loaded, "saving and loading again changed parameters");
 }
 } // namespace fuzz

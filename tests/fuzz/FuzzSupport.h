@@ -16,6 +16,12 @@ void initialiseOnce();
 // A new processor, not yet prepared for playing (which sizes all delay memory).
 std::unique_ptr<MirnProcessor> newProcessor();
 
+// The processor of this process, put back before every input to the state a
+// new one starts in (parameters, sound identity, editor width, no recorded
+// keys). Building a processor sizes its delay memory, which would otherwise
+// dominate every run.
+MirnProcessor& startingProcessor();
+
 // Prepares for playing at the rate, for blocks of up to maxBlock samples.
 void prepare (MirnProcessor& processor, double sampleRate, int maxBlock, bool mono);
 

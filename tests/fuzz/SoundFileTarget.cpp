@@ -31,22 +31,22 @@ int soundFile (const uint8_t* data, size_t size)
     const auto file = scratchFile ("Fuzzed Sound.kx12");
     FUZZ_CHECK (file.replaceWithData (data, size), "could not write the input file");
 
-    auto processor = newProcessor();
-    const auto before = sessionBytes (*processor);
-    const auto kept = sessionOnlyValues (*processor);
-    const int serial = processor->soundSerial.load();
+    auto& processor = startingProcessor();
+    const auto before = sessionBytes (processor);
+    const auto kept = sessionOnlyValues (processor);
+    const int serial = processor.soundSerial.load();
 
-    if (! processor->loadSoundFile (file))
+    if (! processor.loadSoundFile (file))
     {
-        checkUnchanged (*processor, before, serial);
+        checkUnchanged (processor, before, serial);
         return 0;
     }
 
-    FUZZ_CHECK (processor->soundSerial.load() == serial + 1, "an opened sound should count as one sound change");
-    FUZZ_CHECK (processor->currentSoundName() == "Fuzzed Sound", "an opened sound takes the file's name");
-    FUZZ_CHECK (processor->factoryIndex.load() == -1, "an opened sound is a user sound");
-    FUZZ_CHECK (sessionOnlyValues (*processor) == kept, "opening a sound changed the output level or the pattern");
-    playChecked (*processor);
+    FUZZ_CHECK (processor.soundSerial.load() == serial + 1, "an opened sound should count as one sound change");
+    FUZZ_CHECK (processor.currentSoundName() == "Fuzzed Sound", "an opened sound takes the file's name");
+    FUZZ_CHECK (processor.factoryIndex.load() == -1, "an opened sound is a user sound");
+    FUZZ_CHECK (sessionOnlyValues (processor) == kept, "opening a sound changed the output level or the pattern");
+    playChecked (processor);
     return 0;
 }
 } // namespace fuzz

@@ -69,6 +69,7 @@ TEST (Concurrency, MessageThreadWorkWhileTheAudioThreadRenders)
     RenderingProcessor rig;
     auto& processor = rig.processor;
     rt::MessageSide user (processor, 41);
+    rt::setPlain (processor, "echoSync", 5.0f);
     juce::MemoryBlock saved;
     processor.getStateInformation (saved);
 
@@ -78,7 +79,12 @@ TEST (Concurrency, MessageThreadWorkWhileTheAudioThreadRenders)
         user.act();
         switch (i % 6)
         {
-            case 0: processor.loadFactorySound (i % 108); break;
+            case 0:
+                // A new sound, then a synchronised echo (the sound resets it to
+                // "Free"), so the audio thread follows the tempo.
+                processor.loadFactorySound (i % 108);
+                rt::setPlain (processor, "echoSync", 5.0f);
+                break;
             case 1:
             {
                 juce::MemoryBlock state;
@@ -115,4 +121,22 @@ TEST (Concurrency, MessageThreadWorkWhileTheAudioThreadRenders)
     rig.stop();
     EXPECT_FALSE (rig.nonFinite.load());
     EXPECT_GT (rig.blocks.load(), 4);
+}
+
+TEST (Concurrency, TailQueryWhileTheAudioThreadFollowsTheTempo)
+{
+    // The host asks for the tail (and the editor's echo readout shows the
+    // time) from the message thread, from the tempo that the audio thread
+    // takes over in every block while the echo is synchronised. Nothing else
+    // passes between the threads here, so a plain shared value shows up.
+    RenderingProcessor rig;
+    rt::setPlain (rig.processor, "echoSync", 5.0f);
+    for (int i = 0; i < 20000; ++i)
+    {
+        if (i % 2000 == 0)
+            rt::setPlain (rig.processor, "seqTempo", 40.0f + (float) i / 200.0f);
+        EXPECT_GE (rig.processor.getTailLengthSeconds(), 150.0);
+    }
+    rig.stop();
+    EXPECT_FALSE (rig.nonFinite.load());
 }

@@ -331,9 +331,10 @@ TEST (RealtimeSafetyScenes, OnScreenKeyboardFloodIsMergedWithoutGrowingBuffers)
     RealtimeRig rig;
     rig.prepare ({ 48000.0, 128, 2 });
 
-    // Between two blocks, as many key changes as the keyboard queue holds
-    // (1024: every key on eight channels) plus all eight pads, on top of a
-    // busy host stream; then the releases.
+    // Between two blocks, more key changes than the keyboard queue holds
+    // (every key on eight channels) plus all eight pads, on top of a busy
+    // host stream; then the releases. A full queue must fit the buffers
+    // reserved in prepareToPlay.
     rt::Performer performer (9, { 28, 16, 6, 3 });
     for (int round = 0; round < 4; ++round)
     {
