@@ -14,6 +14,13 @@
 #include <mutex>
 #include <thread>
 
+namespace fuzz
+{
+// Test output names the target rather than dumping its bytes.
+void PrintTo (const NamedTarget& target, std::ostream* out);
+void PrintTo (const NamedTarget& target, std::ostream* out) { *out << target.name; }
+} // namespace fuzz
+
 namespace
 {
 class FuzzCorpus : public ::testing::TestWithParam<fuzz::NamedTarget>
