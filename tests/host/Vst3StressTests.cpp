@@ -164,11 +164,20 @@ public:
         plugin->prepareToPlay (sampleRate, maxBlockSize);
     }
 
-    // A quick, plain sound with a held chord: it speaks at once and ends quickly.
-    void startChord()
+    // The default sound made quick: it speaks at once and ends quickly, whatever
+    // the automation left behind. One block hands the values to the plug-in, so
+    // a prepare that follows starts from them instead of gliding towards them.
+    void useQuickSound()
     {
+        for (auto* parameter : own)
+            parameter->setValue (parameter->getDefaultValue());
         host::setShortTail (*plugin);
         host::setSoundValue (*plugin, mirn::param::rise, 0.015f);
+        renderBlock (1);
+    }
+
+    void startChord()
+    {
         for (int note : { 48, 55, 60, 64 })
             pending.addEvent (juce::MidiMessage::noteOn (1, note, (juce::uint8) 100), 0);
     }
@@ -190,6 +199,11 @@ public:
     // blockSize randomBlockSize varies every block from 0 to the prepared maximum.
     void play (double seconds, int blockSize, host::OutputMeter& meter)
     {
+        if (blockSize > maxBlock)
+        {
+            ADD_FAILURE() << "block of " << blockSize << " after a prepare for " << maxBlock;
+            return;
+        }
         const auto total = (juce::int64) (seconds * rate);
         for (juce::int64 done = 0; done < total;)
         {
@@ -287,6 +301,7 @@ TEST (HostStress, PlaysEverySampleRateAndBlockSizeCleanly)
             for (const int blockSize : blockSizes)
             {
                 SCOPED_TRACE (juce::String (rate) + " Hz, block " + blockName (blockSize));
+                player.useQuickSound();
                 player.prepare (rate, blockSize == randomBlockSize ? largestBlock : blockSize);
 
                 host::OutputMeter chord, storm;
@@ -295,10 +310,11 @@ TEST (HostStress, PlaysEverySampleRateAndBlockSizeCleanly)
                 player.startStorm();
                 player.play (0.1, blockSize, storm);
                 player.stopAll();
+                player.play (0.01, blockSize, storm);
 
                 expectClean (chord, "chord");
                 expectClean (storm, "storm");
-                EXPECT_GT (chord.peak, 1.0e-3f) << "a held chord stays silent";
+                EXPECT_GT (chord.peak, 0.02f) << "a held chord stays silent";
                 std::printf ("%-9.0f %-7s %-11.4f %.4f\n", rate, blockName (blockSize), chord.peak, storm.peak);
             }
 
@@ -324,6 +340,7 @@ TEST (HostStress, SurvivesPrepareReleaseAndResetInTheMiddleOfNotes)
         {
             const double rate = sampleRates[random.nextInt (4) + 1];
             const int blockSize = blockSizes[random.nextInt (6) + 2];
+            player.useQuickSound();
             player.prepare (rate, blockSize);
             player.startChord();
             player.startStorm();
@@ -341,7 +358,12 @@ TEST (HostStress, SurvivesPrepareReleaseAndResetInTheMiddleOfNotes)
             player.play (0.02, blockSize, meter);
         }
 
-        // A reset with nothing left to play is silent from its first sample on.
+        // Once the notes are gone, a reset is silent from its first sample on.
+        player.useQuickSound();
+        player.prepare (48000.0, 64);
+        player.startChord();
+        player.startStorm();
+        player.play (0.1, 64, meter);
         player.stopAll();
         player.play (0.01, 64, meter);
         player.plugin->reset();
@@ -350,6 +372,7 @@ TEST (HostStress, SurvivesPrepareReleaseAndResetInTheMiddleOfNotes)
         expectClean (afterReset, "after reset");
         EXPECT_EQ (afterReset.peak, 0.0f);
 
+        player.useQuickSound();
         player.startChord();
         player.startStorm();
         player.play (0.1, 64, meter);
@@ -375,8 +398,11 @@ TEST (HostStress, SwapsStateBetweenPlayingInstances)
     host::runAudioThread (
         [&]
         {
-            one.startChord();
-            two.startChord();
+            for (auto* player : { &one, &two })
+            {
+                player->useQuickSound();
+                player->startChord();
+            }
             one.startStorm();
             two.startStorm();
             while (swapping)
@@ -423,6 +449,7 @@ TEST (HostStress, KeepsItsMemorySteadyOverALongRun)
     size_t before = 0;
     host::runAudioThread ([&]
     {
+        player.useQuickSound();
         player.startChord();
         player.startStorm();
         player.play (2.0, blockSize, meter);
