@@ -165,3 +165,50 @@ TEST_F (HostedPlugin, PlaysANoteOnTheAudioThreadWithFiniteAudibleOutput)
     EXPECT_LT (held.peak, 1.0f);
 }
 } // namespace
+
+// A host may send events with an empty block (a flush between transport
+// moves). They still count: a lost note-off would hold its voice forever.
+// Disabled while the processor returns from an empty block before it reads
+// the block's events; run it with --gtest_also_run_disabled_tests.
+TEST (HostedEvents, DISABLED_NotesInAnEmptyBlockStillStartAndEnd)
+{
+    constexpr int blockSize = 256;
+    auto plugin = host::loadPlugin (48000.0, blockSize);
+    ASSERT_NE (plugin, nullptr);
+    host::setShortTail (*plugin);
+    host::setSoundValue (*plugin, mirn::param::rise, 0.015f);
+
+    host::OutputMeter held, released;
+    host::runAudioThread ([&]
+    {
+        juce::AudioBuffer<float> buffer (2, blockSize);
+        juce::AudioBuffer<float> empty (2, 0);
+        juce::MidiBuffer midi;
+        auto render = [&] (double seconds, host::OutputMeter& meter)
+        {
+            for (int done = 0; done < (int) (seconds * 48000.0); done += blockSize)
+            {
+                buffer.clear();
+                plugin->processBlock (buffer, midi);
+                meter.measure (buffer, blockSize);
+            }
+        };
+
+        host::OutputMeter settle;
+        render (0.1, settle);
+        midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 0);
+        plugin->processBlock (empty, midi);
+        midi.clear();
+        render (0.2, held);
+
+        midi.addEvent (juce::MidiMessage::noteOff (1, 60), 0);
+        plugin->processBlock (empty, midi);
+        midi.clear();
+        host::OutputMeter fading;
+        render (3.0, fading);
+        render (0.25, released);
+    });
+
+    EXPECT_GT (held.peak, 0.02f) << "the note-on was lost";
+    EXPECT_LT (released.peak, 1.0e-6f) << "the note-off was lost";
+}

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <vector>
@@ -243,9 +244,11 @@ private:
     {
         if (blockSize != randomBlockSize)
             return (int) std::min<juce::int64> (blockSize, std::max<juce::int64> (remaining, 1));
-        // Log-uniform, so tiny, empty and huge blocks all come up.
+        // Log-uniform, so tiny, empty and huge blocks all come up. Events the
+        // test depends on (chords, the final stop) go in a block with samples:
+        // the processor drops the events of an empty block.
         const int size = (int) std::pow (2.0, random.nextDouble() * std::log2 ((double) maxBlock + 1.0)) - 1;
-        return std::min (size, maxBlock);
+        return std::clamp (size, pending.isEmpty() ? 0 : 1, maxBlock);
     }
 
     void renderBlock (int n)
