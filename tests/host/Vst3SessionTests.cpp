@@ -95,6 +95,7 @@ TEST (HostSession, RestoresEveryParameterAndTheSoundIdentityInAFreshInstance)
     EXPECT_EQ (after->getIntAttribute ("factory"), 7);
     EXPECT_EQ (after->getDoubleAttribute ("trimDb"), -4.5);
     EXPECT_EQ (after->getIntAttribute ("editorWidth"), 1300);
+    EXPECT_EQ (resaved, playingState) << "the host's state blocks differ";
     EXPECT_TRUE (after->isEquivalentTo (before.get(), false))
         << before->toString().substring (0, 400) << "\n" << after->toString().substring (0, 400);
 }

@@ -23,13 +23,9 @@ constexpr int blockSizes[] = { 1, 2, 3, 17, 64, 512, 4096, 8192, randomBlockSize
 constexpr int largestBlock = 8192;
 constexpr float silence = 1.0e-6f;
 
-const char* blockName (int blockSize)
+juce::String blockName (int blockSize)
 {
-    static char text[16];
-    if (blockSize == randomBlockSize)
-        return "random";
-    std::snprintf (text, sizeof (text), "%d", blockSize);
-    return text;
+    return blockSize == randomBlockSize ? juce::String ("random") : juce::String (blockSize);
 }
 
 // MIDI as a careless host or controller sends it: notes left running, sustain
@@ -170,6 +166,7 @@ public:
     // a prepare that follows starts from them instead of gliding towards them.
     void useQuickSound()
     {
+        stormy = false;
         for (auto* parameter : own)
             parameter->setValue (parameter->getDefaultValue());
         host::setShortTail (*plugin);
@@ -318,14 +315,20 @@ TEST (HostStress, PlaysEverySampleRateAndBlockSizeCleanly)
                 expectClean (chord, "chord");
                 expectClean (storm, "storm");
                 EXPECT_GT (chord.peak, 0.02f) << "a held chord stays silent";
-                std::printf ("%-9.0f %-7s %-11.4f %.4f\n", rate, blockName (blockSize), chord.peak, storm.peak);
+                std::printf ("%-9.0f %-7s %-11.4f %.4f\n", rate, blockName (blockSize).toRawUTF8(), chord.peak, storm.peak);
             }
 
-            host::OutputMeter tail;
+            host::OutputMeter tail, after;
             const double seconds = player.secondsUntilSilent (8.0, tail);
             expectClean (tail, "tail");
             EXPECT_GE (seconds, 0.0) << rate << " Hz: the tail does not end";
-            std::printf ("%-9.0f silent after %.2f s\n", rate, seconds);
+
+            // A little later the plug-in has noticed and renders nothing at all.
+            player.play (2.0, 512, tail);
+            player.play (0.1, 512, after);
+            EXPECT_EQ (after.peak, 0.0f) << rate << " Hz";
+            std::printf ("%-9.0f below -120 dB after %.2f s, then %s\n", rate, seconds,
+                         after.peak == 0.0f ? "exact zeros" : "still rendering");
         });
     }
 }
@@ -448,21 +451,39 @@ TEST (HostStress, KeepsItsMemorySteadyOverALongRun)
     ASSERT_TRUE (player.loaded());
     player.prepare (48000.0, blockSize);
 
+    // The host saves and restores the session now and then while it plays.
     host::OutputMeter meter;
-    size_t before = 0;
-    host::runAudioThread ([&]
-    {
-        player.useQuickSound();
-        player.startChord();
-        player.startStorm();
-        player.play (2.0, blockSize, meter);
-        before = host::residentBytes();
-        player.play (40.0, blockSize, meter);
-    });
+    std::atomic<size_t> before { 0 };
+    std::atomic<bool> finished { false };
+    int restores = 0;
+    host::runAudioThread (
+        [&]
+        {
+            player.useQuickSound();
+            player.startChord();
+            player.startStorm();
+            player.play (2.0, blockSize, meter);
+            before = host::residentBytes();
+            player.play (40.0, blockSize, meter);
+            finished = true;
+        },
+        [&]
+        {
+            while (! finished)
+            {
+                juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+                juce::MemoryBlock state;
+                player.plugin->getStateInformation (state);
+                player.plugin->setStateInformation (state.getData(), (int) state.getSize());
+                ++restores;
+            }
+        });
     const size_t after = host::residentBytes();
 
     expectClean (meter, "long run");
-    std::printf ("resident %.1f MB before, %.1f MB after\n", before / 1048576.0, after / 1048576.0);
+    std::printf ("resident %.1f MB before, %.1f MB after, %d restores\n", before / 1048576.0, after / 1048576.0,
+                 restores);
+    EXPECT_GT (restores, 10);
     EXPECT_LT ((double) after - (double) before, 3.0 * 1048576.0);
 }
 } // namespace
