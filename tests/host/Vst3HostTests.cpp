@@ -170,7 +170,7 @@ TEST_F (HostedPlugin, PlaysANoteOnTheAudioThreadWithFiniteAudibleOutput)
 // moves). They still count: a lost note-off would hold its voice forever.
 // Disabled while the processor returns from an empty block before it reads
 // the block's events; run it with --gtest_also_run_disabled_tests.
-TEST (HostedEvents, DISABLED_NotesInAnEmptyBlockStillStartAndEnd)
+TEST (HostedEvents, NotesInAnEmptyBlockStillStartAndEnd)
 {
     constexpr int blockSize = 256;
     auto plugin = host::loadPlugin (48000.0, blockSize);
