@@ -168,8 +168,6 @@ TEST_F (HostedPlugin, PlaysANoteOnTheAudioThreadWithFiniteAudibleOutput)
 
 // A host may send events with an empty block (a flush between transport
 // moves). They still count: a lost note-off would hold its voice forever.
-// Disabled while the processor returns from an empty block before it reads
-// the block's events; run it with --gtest_also_run_disabled_tests.
 TEST (HostedEvents, NotesInAnEmptyBlockStillStartAndEnd)
 {
     constexpr int blockSize = 256;
