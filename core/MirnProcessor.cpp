@@ -153,7 +153,15 @@ void MirnProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBu
 
     const int n = buffer.getNumSamples();
     if (buffer.getNumChannels() == 0 || n == 0)
+    {
+        // Nothing to render, but the host's events still count: a note-off
+        // lost here would hold its voice for ever.
+        for (const auto metadata : midi)
+            if (metadata.numBytes <= 3)
+                dispatch (metadata.getMessage(), 0);
+        midi.clear();
         return;
+    }
 
     // Keys played on screen join the host stream; pad buttons are a stream of their own.
     keyboardEvents.clear();

@@ -28,21 +28,22 @@ public:
 
     int length() const noexcept { return (int) buffer.size(); }
 
-    // Read at a delay d >= 1, before the current input is written.
+    // Read at a delay d >= 1, before the current input is written. For a
+    // positive delay truncation is floor, and much cheaper without SSE4.1.
     template <typename Real>
     float read (Real delay) const noexcept
     {
-        const Real whole = std::floor (delay);
-        return readAt (writePosition - (int) whole, (float) (delay - whole));
+        const int whole = (int) delay;
+        return readAt (writePosition - whole, (float) (delay - (Real) whole));
     }
 
     // Reads n consecutive samples at a fixed delay d, as if the line advanced
     // one position per sample without being written.
     void readRun (float delay, float* out, int n) const noexcept
     {
-        const float whole = std::floor (delay);
-        const float fraction = delay - whole;
-        int r = writePosition - (int) whole;
+        const int whole = (int) delay;
+        const float fraction = delay - (float) whole;
+        int r = writePosition - whole;
         for (int i = 0; i < n; ++i)
         {
             out[i] = readAt (r, fraction);

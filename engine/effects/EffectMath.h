@@ -27,10 +27,12 @@ inline double glideCoefficient (double seconds, double sampleRate) noexcept
     return 1.0 - std::exp (-1.0 / (seconds * sampleRate));
 }
 
-// sin1 for the per-sample LFOs, inlined: reads the shared sine table at frac (p).
+// sin1 for the per-sample LFOs, inlined: reads the shared sine table at
+// frac (p). The LFO phases and their offsets are never negative, so
+// truncation gives the fractional part.
 inline float sineCycle (const float* sineTable, float p) noexcept
 {
-    return lookup (sineTable, p - std::floor (p));
+    return lookup (sineTable, p - (float) (int) p);
 }
 
 // Advances an LFO phase in cycles, keeping it in [0, 1).

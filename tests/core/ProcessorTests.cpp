@@ -87,18 +87,25 @@ TEST_F (ProcessorTest, TailFollowsTheSynchronisedEcho)
     processor->setPlayHead (nullptr);
 }
 
-TEST_F (ProcessorTest, EmptyBlocksReturnWithoutTouchingMidi)
+// A block without samples or channels renders nothing, but its events still
+// count: a note-off lost there would hold its voice for ever.
+TEST_F (ProcessorTest, EmptyBlocksStillHandleTheirEvents)
 {
+    makeEffectsTransparent (*processor);
+    setPlain (*processor, "fall", 0.1f);
+
     juce::MidiBuffer midi;
     midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 0);
-
     juce::AudioBuffer<float> noSamples (2, 0);
     processor->processBlock (noSamples, midi);
-    EXPECT_EQ (midi.getNumEvents(), 1);
+    EXPECT_TRUE (midi.isEmpty());
+    render (*processor, 256, 256);
+    EXPECT_EQ (processor->activeVoices.load(), 1);
 
+    midi.addEvent (juce::MidiMessage::noteOff (1, 60), 0);
     juce::AudioBuffer<float> noChannels (0, 64);
     processor->processBlock (noChannels, midi);
-    EXPECT_EQ (midi.getNumEvents(), 1);
+    render (*processor, 14400, 480);
     EXPECT_EQ (processor->activeVoices.load(), 0);
 }
 

@@ -1,6 +1,7 @@
 // Loads the built VST3 bundle through the framework's VST3 host and checks what
 // a DAW sees: identity, buses, MIDI, programs, parameters, and a played note.
 
+#include "HostFixture.h"
 #include "Vst3Programs.h"
 #include "core/SoundParameters.h"
 
@@ -8,61 +9,26 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cmath>
-#include <thread>
 
 namespace
 {
 const juce::String pluginName = "Wendral KX12 II";
 
-// The id a JUCE-built VST3 gives a parameter: the hash of its string id with the
-// top bit cleared. Hosted parameters report it as decimal text.
-juce::String vst3ParameterId (const char* id)
-{
-    return juce::String ((juce::uint32) juce::String (id).hashCode() & 0x7fffffffu);
-}
-
 class HostedPlugin : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        juce::VST3PluginFormat format;
-        juce::OwnedArray<juce::PluginDescription> found;
-        format.findAllTypesForFile (found, WENDRAL_VST3_BUNDLE);
-        if (found.size() != 1)
-            return;
-        description = *found[0];
-
-        juce::String error;
-        instance = format.createInstanceFromDescription (description, 48000.0, 512, error);
-    }
-
+    static void SetUpTestSuite() { instance = host::loadPlugin (48000.0, 512); }
     static void TearDownTestSuite() { instance.reset(); }
 
     void SetUp() override
     {
         ASSERT_NE (instance, nullptr) << "could not load " << WENDRAL_VST3_BUNDLE;
+        description = *host::pluginDescription();
     }
 
-    // Our own parameters come first; the VST3 wrapper appends a bypass switch
-    // and its MIDI controller parameters after them.
-    static juce::Array<juce::AudioProcessorParameter*> ownParameters()
-    {
-        juce::Array<juce::AudioProcessorParameter*> own;
-        const auto lastId = vst3ParameterId ("orbitDepth");
-        for (auto* parameter : instance->getParameters())
-        {
-            own.add (parameter);
-            if (auto* hosted = dynamic_cast<juce::HostedAudioProcessorParameter*> (parameter))
-                if (hosted->getParameterID() == lastId)
-                    return own;
-        }
-        return {};
-    }
+    static juce::Array<juce::AudioProcessorParameter*> ownParameters() { return host::ownParameters (*instance); }
 
-    static inline juce::PluginDescription description;
+    juce::PluginDescription description;
     static inline std::unique_ptr<juce::AudioPluginInstance> instance;
 };
 
@@ -98,50 +64,23 @@ TEST_F (HostedPlugin, HasOneOutputBusAndTakesMidiOnly)
     EXPECT_FALSE (instance->checkBusesLayoutSupported (withInput));
 }
 
-TEST_F (HostedPlugin, ExposesTheSoundParametersInTableOrder)
+TEST_F (HostedPlugin, ExposesExactlyOurParametersInHostOrderBeforeTheWrappers)
 {
     const auto own = ownParameters();
-    ASSERT_GE (own.size(), mirn::numSoundParameters + 1) << "orbitDepth not found among the hosted parameters";
+    ASSERT_EQ (own.size(), host::numOwnParameters) << "orbitDepth missing or not where expected";
 
-    const auto& table = mirn::soundParameters();
-    for (int i = 0; i < mirn::param::orbitDepth; ++i)
+    const auto expected = host::expectedParameterIds();
+    ASSERT_EQ (expected.size(), host::numOwnParameters);
+    for (int i = 0; i < own.size(); ++i)
     {
-        const auto& row = table[(size_t) i];
-        SCOPED_TRACE (row.id);
         auto* parameter = dynamic_cast<juce::HostedAudioProcessorParameter*> (own[i]);
-        ASSERT_NE (parameter, nullptr);
-        EXPECT_EQ (parameter->getParameterID(), vst3ParameterId (row.id));
-        EXPECT_EQ (parameter->getName (128), juce::String (row.name));
-        EXPECT_EQ (parameter->getLabel(), juce::String::fromUTF8 (row.unit));
-
-        // The host sees normalised values only; the range shows through the value texts.
-        const juce::NormalisableRange<float> range (row.minimum, row.maximum, row.interval, row.skew);
-        const float tolerance = row.interval * 0.51f + 1.0e-6f;
-        EXPECT_NEAR (parameter->getDefaultValue(), range.convertTo0to1 (row.defaultValue), 1.0e-4f);
-        EXPECT_NEAR (parameter->getText (0.0f, 64).getFloatValue(), row.minimum, tolerance);
-        EXPECT_NEAR (parameter->getText (1.0f, 64).getFloatValue(), row.maximum, tolerance);
-        EXPECT_NEAR (parameter->getText (0.5f, 64).getFloatValue(), range.convertFrom0to1 (0.5f), tolerance);
+        ASSERT_NE (parameter, nullptr) << i;
+        EXPECT_EQ (parameter->getParameterID(), host::vst3ParameterId (expected[i])) << i << ": " << expected[i];
     }
-}
-
-TEST_F (HostedPlugin, EndsItsOwnParametersWithEchoSyncAndOrbitDepth)
-{
-    const auto own = ownParameters();
-    ASSERT_GE (own.size(), mirn::numSoundParameters + 1);
-
-    auto* echoSync = dynamic_cast<juce::HostedAudioProcessorParameter*> (own[own.size() - 2]);
-    ASSERT_NE (echoSync, nullptr);
-    EXPECT_EQ (echoSync->getParameterID(), vst3ParameterId ("echoSync"));
-    const auto& divisions = mirn::echoDivisions();
-    EXPECT_EQ (echoSync->getNumSteps(), mirn::numEchoDivisions);
-    EXPECT_EQ (echoSync->getText (0.0f, 64), juce::String (divisions.front().text));
-    EXPECT_EQ (echoSync->getText (1.0f, 64), juce::String (divisions.back().text));
-
-    const auto& orbit = mirn::soundParameters()[(size_t) mirn::param::orbitDepth];
-    EXPECT_EQ (own.getLast()->getName (128), juce::String (orbit.name));
 
     // Everything after ours is what the VST3 wrapper adds.
     const auto& all = instance->getParameters();
+    ASSERT_GT (all.size(), own.size());
     for (int i = own.size(); i < all.size(); ++i)
     {
         const auto name = all[i]->getName (128);
@@ -149,52 +88,125 @@ TEST_F (HostedPlugin, EndsItsOwnParametersWithEchoSyncAndOrbitDepth)
     }
 }
 
-TEST_F (HostedPlugin, PlaysANoteOnTheAudioThreadWithFiniteOutput)
+TEST_F (HostedPlugin, GivesTheSoundRowsTheirNamesUnitsRangesAndDefaults)
+{
+    const auto own = ownParameters();
+    ASSERT_EQ (own.size(), host::numOwnParameters);
+
+    // Rows 0..40 lead the layout; the last row comes last of all.
+    const auto& table = mirn::soundParameters();
+    for (int row = 0; row < mirn::numSoundParameters; ++row)
+    {
+        const auto& r = table[(size_t) row];
+        SCOPED_TRACE (r.id);
+        const int position = row == mirn::param::orbitDepth ? host::numOwnParameters - 1 : row;
+        auto* parameter = dynamic_cast<juce::HostedAudioProcessorParameter*> (own[position]);
+        ASSERT_NE (parameter, nullptr);
+        EXPECT_EQ (parameter->getParameterID(), host::vst3ParameterId (r.id));
+        EXPECT_EQ (parameter->getName (128), juce::String (r.name));
+        EXPECT_EQ (parameter->getLabel(), juce::String::fromUTF8 (r.unit));
+
+        // The host sees normalised values only; the range shows through the value texts.
+        const juce::NormalisableRange<float> range (r.minimum, r.maximum, r.interval, r.skew);
+        const float tolerance = r.interval * 0.51f + 1.0e-6f;
+        EXPECT_NEAR (parameter->getDefaultValue(), range.convertTo0to1 (r.defaultValue), 1.0e-4f);
+        EXPECT_NEAR (parameter->getText (parameter->getDefaultValue(), 64).getFloatValue(), r.defaultValue, tolerance);
+        EXPECT_NEAR (parameter->getText (0.0f, 64).getFloatValue(), r.minimum, tolerance);
+        EXPECT_NEAR (parameter->getText (1.0f, 64).getFloatValue(), r.maximum, tolerance);
+        EXPECT_NEAR (parameter->getText (0.5f, 64).getFloatValue(), range.convertFrom0to1 (0.5f), tolerance);
+    }
+}
+
+TEST_F (HostedPlugin, OffersTheEchoDivisionsAsChoices)
+{
+    auto* echoSync = host::findParameter (*instance, "echoSync");
+    ASSERT_NE (echoSync, nullptr);
+    const auto& divisions = mirn::echoDivisions();
+    ASSERT_EQ (echoSync->getNumSteps(), mirn::numEchoDivisions);
+    EXPECT_EQ (echoSync->getName (128), "Echo clock division");
+    EXPECT_EQ (echoSync->getDefaultValue(), 0.0f);
+    for (int i = 0; i < mirn::numEchoDivisions; ++i)
+        EXPECT_EQ (echoSync->getText ((float) i / (mirn::numEchoDivisions - 1), 64), juce::String (divisions[(size_t) i].text));
+}
+
+TEST_F (HostedPlugin, PlaysANoteOnTheAudioThreadWithFiniteAudibleOutput)
 {
     constexpr double rate = 48000.0;
     constexpr int blockSize = 512;
     constexpr int numBlocks = 200; // about two seconds
     instance->prepareToPlay (rate, blockSize);
 
-    std::atomic<bool> finished { false };
-    bool allFinite = true;
+    host::OutputMeter before, held;
     int processed = 0;
 
-    // A host's audio thread processes while its message thread keeps running.
-    std::thread audio ([&]
+    host::runAudioThread ([&]
     {
         juce::AudioBuffer<float> buffer (2, blockSize);
         juce::MidiBuffer midi;
         for (int b = 0; b < numBlocks; ++b)
         {
             midi.clear();
-            if (b == 0)
-                midi.addEvent (juce::MidiMessage::noteOn (1, 57, (juce::uint8) 100), 17);
+            if (b == 1)
+                midi.addEvent (juce::MidiMessage::noteOn (1, 57, (juce::uint8) 100), 0);
             if (b == numBlocks / 2)
                 midi.addEvent (juce::MidiMessage::noteOff (1, 57), 0);
             buffer.clear();
             instance->processBlock (buffer, midi);
-            for (int c = 0; c < buffer.getNumChannels(); ++c)
-                for (int i = 0; i < blockSize; ++i)
-                    allFinite = allFinite && std::isfinite (buffer.getSample (c, i));
+            (b == 0 ? before : held).measure (buffer, blockSize);
             ++processed;
         }
-        finished = true;
     });
-
-    while (! finished)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
-    audio.join();
     instance->releaseResources();
 
     EXPECT_EQ (processed, numBlocks);
-    EXPECT_TRUE (allFinite);
+    EXPECT_TRUE (before.finite && held.finite);
+    EXPECT_EQ (before.peak, 0.0f);
+    EXPECT_GT (held.peak, 1.0e-3f);
+    EXPECT_LT (held.peak, 1.0f);
 }
 } // namespace
 
-int main (int argc, char** argv)
+// A host may send events with an empty block (a flush between transport
+// moves). They still count: a lost note-off would hold its voice forever.
+TEST (HostedEvents, NotesInAnEmptyBlockStillStartAndEnd)
 {
-    juce::ScopedJuceInitialiser_GUI messageThread;
-    ::testing::InitGoogleTest (&argc, argv);
-    return RUN_ALL_TESTS();
+    constexpr int blockSize = 256;
+    auto plugin = host::loadPlugin (48000.0, blockSize);
+    ASSERT_NE (plugin, nullptr);
+    host::setShortTail (*plugin);
+    host::setSoundValue (*plugin, mirn::param::rise, 0.015f);
+
+    host::OutputMeter held, released;
+    host::runAudioThread ([&]
+    {
+        juce::AudioBuffer<float> buffer (2, blockSize);
+        juce::AudioBuffer<float> empty (2, 0);
+        juce::MidiBuffer midi;
+        auto render = [&] (double seconds, host::OutputMeter& meter)
+        {
+            for (int done = 0; done < (int) (seconds * 48000.0); done += blockSize)
+            {
+                buffer.clear();
+                plugin->processBlock (buffer, midi);
+                meter.measure (buffer, blockSize);
+            }
+        };
+
+        host::OutputMeter settle;
+        render (0.1, settle);
+        midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 0);
+        plugin->processBlock (empty, midi);
+        midi.clear();
+        render (0.2, held);
+
+        midi.addEvent (juce::MidiMessage::noteOff (1, 60), 0);
+        plugin->processBlock (empty, midi);
+        midi.clear();
+        host::OutputMeter fading;
+        render (3.0, fading);
+        render (0.25, released);
+    });
+
+    EXPECT_GT (held.peak, 0.02f) << "the note-on was lost";
+    EXPECT_LT (released.peak, 1.0e-6f) << "the note-off was lost";
 }

@@ -1,0 +1,67 @@
+#pragma once
+
+// What every host check shares: loading fresh instances of the built VST3
+// bundle, finding our parameters among the wrapper's, setting them as a host
+// would, running audio on its own thread while the message loop runs, and
+// measuring what comes out.
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <functional>
+#include <memory>
+
+namespace host
+{
+constexpr int numOwnParameters = 242;
+
+// The plug-in as the VST3 format describes the bundle on disk; null if it
+// does not load.
+const juce::PluginDescription* pluginDescription();
+
+// A fresh instance, prepared at the given rate and maximum block size.
+std::unique_ptr<juce::AudioPluginInstance> loadPlugin (double sampleRate, int maxBlockSize);
+
+// The id a JUCE-built VST3 gives a parameter: the hash of its string id with the
+// top bit cleared, as decimal text.
+juce::String vst3ParameterId (const juce::String& id);
+
+// Our parameter ids in the order the host must see them.
+juce::StringArray expectedParameterIds();
+
+// The hosted parameters up to and including "orbitDepth"; empty if it is missing.
+juce::Array<juce::AudioProcessorParameter*> ownParameters (juce::AudioPluginInstance& plugin);
+
+juce::AudioProcessorParameter* findParameter (juce::AudioPluginInstance& plugin, const juce::String& id);
+
+// Sets a sound-table row to a plain value through its normalised range.
+void setSoundValue (juce::AudioPluginInstance& plugin, int row, float plainValue);
+
+// Sets a choice or integer parameter to the index-th of its steps.
+void setStep (juce::AudioPluginInstance& plugin, const juce::String& id, int index);
+
+// Rows that end a sound quickly: shortest departure and afterglow, no echo,
+// no hall, free echo clock, sequencer off. Nothing rings for long after this.
+void setShortTail (juce::AudioPluginInstance& plugin);
+
+// Runs audioWork on its own thread; messageWork, then the message loop, run
+// on this (the message) thread until audioWork has returned.
+void runAudioThread (const std::function<void()>& audioWork, const std::function<void()>& messageWork = {});
+
+// Peak and finiteness over everything rendered.
+struct OutputMeter
+{
+    bool finite = true;
+    float peak = 0.0f;
+
+    void measure (const juce::AudioBuffer<float>& buffer, int numSamples);
+};
+
+// The plug-in's own state document inside the host's state block.
+std::unique_ptr<juce::XmlElement> sessionDocument (const juce::MemoryBlock& hostState);
+
+// The host's state block with its plug-in document replaced by the given one.
+juce::MemoryBlock withSessionDocument (const juce::MemoryBlock& hostState, const juce::XmlElement& document);
+
+// Resident memory of this process in bytes.
+size_t residentBytes();
+} // namespace host
