@@ -83,7 +83,7 @@ double MirnProcessor::getTailLengthSeconds() const
     const int sync = readInt (echoSyncValue, 0);
     if (sync == 0)
         return 150.0;
-    return std::max (150.0, 0.075 * mirn::syncedEchoTime (sync, currentBpm));
+    return std::max (150.0, 0.075 * mirn::syncedEchoTime (sync, currentBpm.load()));
 }
 
 bool MirnProcessor::acceptsMidi() const { return true; }
@@ -197,7 +197,7 @@ void MirnProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBu
                 tempo = *bpm;
         if (! std::isfinite (tempo) || tempo <= 0.0)
             tempo = internalTempo;
-        currentBpm = tempo;
+        currentBpm.store (tempo, std::memory_order_relaxed);
         snapshot[mirn::param::echoTime] = (float) mirn::syncedEchoTime (sync, tempo);
     }
     engine.setParameters (snapshot, trimDb.load (std::memory_order_relaxed));

@@ -74,7 +74,7 @@ public:
 
     //==========================================================================
     // Members in construction order.
-    double currentBpm = 96.0;
+    std::atomic<double> currentBpm { 96.0 };
     juce::AudioProcessorValueTreeState parameters;
     mirn::HarmonyEngine harmony;
     juce::MidiKeyboardState keyboardState;

@@ -1,6 +1,7 @@
 #include "MirnProcessor.h"
 
 #include "../library/FactorySounds.h"
+#include "XmlReading.h"
 
 #include <cmath>
 
@@ -225,7 +226,7 @@ bool MirnProcessor::applyState (juce::ValueTree document, bool asSession, const 
 
 bool MirnProcessor::restoreSoundSnapshot (const juce::MemoryBlock& block)
 {
-    const auto xml = getXmlFromBinary (block.getData(), (int) block.getSize());
+    const auto xml = mirn::parseXmlFromBinary (block.getData(), block.getSize());
     if (xml == nullptr)
         return false;
 
@@ -244,6 +245,8 @@ void MirnProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void MirnProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (const auto xml = getXmlFromBinary (data, sizeInBytes))
+    if (sizeInBytes <= 0)
+        return;
+    if (const auto xml = mirn::parseXmlFromBinary (data, (size_t) sizeInBytes))
         applyState (juce::ValueTree::fromXml (*xml), true, {}, false);
 }

@@ -2,6 +2,7 @@
 
 #include "MirnProcessor.h"
 #include "UserFolders.h"
+#include "XmlReading.h"
 
 namespace mirn
 {
@@ -61,7 +62,7 @@ bool MirnProcessor::loadSoundFile (const juce::File& file)
     if (! mirn::readSmallFile (file, mirn::maxSoundFileBytes, contents))
         return false;
 
-    const auto xml = juce::parseXML (contents.toString());
+    const auto xml = mirn::parseXmlDocument (contents.getData(), contents.getSize());
     if (xml == nullptr)
         return false;
     return applyState (juce::ValueTree::fromXml (*xml), false, file.getFileNameWithoutExtension(), false);

@@ -4,6 +4,7 @@
 #include "HarmonyEngine.h"
 
 #include "../core/UserFolders.h"
+#include "../core/XmlReading.h"
 
 #include <cmath>
 
@@ -54,7 +55,7 @@ bool HarmonyEngine::readBank (const juce::File& file)
     if (! readSmallFile (file, maxBankBytes, data))
         return false;
 
-    const auto root = juce::parseXML (data.toString());
+    const auto root = parseXmlDocument (data.getData(), data.getSize());
     if (root == nullptr || root->getTagName() != rootTag)
         return false;
 

@@ -1,6 +1,7 @@
 #include "Sequence.h"
 
 #include "../core/UserFolders.h"
+#include "../core/XmlReading.h"
 
 namespace mirn
 {
@@ -40,7 +41,7 @@ bool Sequence::loadPattern (const juce::File& file)
     if (! readSmallFile (file, maxPatternFileBytes, data))
         return false;
 
-    const auto root = juce::parseXML (juce::String::createStringFromData (data.getData(), (int) data.getSize()));
+    const auto root = parseXmlDocument (data.getData(), data.getSize());
     if (root == nullptr || ! (root->hasTagName ("WendralPattern") || root->hasTagName ("OstrinPattern")))
         return false;
 

@@ -75,15 +75,15 @@ TEST_F (ProcessorTest, TailFollowsTheSynchronisedEcho)
         head.info.setBpm (c.bpm);
         setPlain (*processor, "echoSync", (float) c.division);
         render (*processor, 64, 64);
-        EXPECT_DOUBLE_EQ (processor->currentBpm, c.bpm);
-        EXPECT_NEAR (mirn::syncedEchoTime (c.division, processor->currentBpm), c.echoMs, 1e-9);
+        EXPECT_DOUBLE_EQ (processor->currentBpm.load(), c.bpm);
+        EXPECT_NEAR (mirn::syncedEchoTime (c.division, processor->currentBpm.load()), c.echoMs, 1e-9);
         EXPECT_NEAR (processor->getTailLengthSeconds(), c.tail, 1e-9);
     }
 
     // A missing or unusable host tempo falls back to the internal tempo.
     head.info.setBpm (std::nan (""));
     render (*processor, 64, 64);
-    EXPECT_DOUBLE_EQ (processor->currentBpm, 96.0);
+    EXPECT_DOUBLE_EQ (processor->currentBpm.load(), 96.0);
     processor->setPlayHead (nullptr);
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/MirnProcessor.h"
 #include "core/UserFolders.h"
+#include "core/XmlReading.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -88,7 +89,7 @@ juce::String applyState (MirnProcessor& processor, const std::string& path)
         return {};
     }
 
-    if (juce::AudioProcessor::getXmlFromBinary (data.getData(), (int) data.getSize()) == nullptr)
+    if (mirn::parseXmlFromBinary (data.getData(), data.getSize()) == nullptr)
         return "'" + file.getFullPathName() + "' is neither a saved session nor a sound file";
     processor.setStateInformation (data.getData(), (int) data.getSize());
     return {};
