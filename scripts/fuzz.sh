@@ -4,32 +4,28 @@
 #
 #   scripts/fuzz.sh [seconds per target] [target...]   (default: 30, all targets)
 #
-# New inputs collect in build-fuzz/corpus/<target>; crashes, timeouts and
-# leaks are written to build-fuzz/findings/ and make the script fail. Turn a
+# It shares the AddressSanitizer tree of scripts/sanitizers.sh (build-asan/).
+# New inputs collect in build-asan/corpus/<target>; crashes, timeouts and
+# leaks are written to build-asan/findings/ and make the script fail. Turn a
 # finding into a regression by copying it to tests/fuzz/regressions/<target>/.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-dir=${FUZZ_BUILD_DIR:-$root/build-fuzz}
+dir=${FUZZ_BUILD_DIR:-${SANITIZER_BUILD_ROOT:-$root}/build-asan}
 jobs=${JOBS:-6}
 seconds=${1:-30}
 shift || true
 targets=${*:-"state sound pattern bank midi"}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
 
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer"
-CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDRAL_FUZZ=ON -DWENDRAL_BUILD_BENCHMARKS=OFF \
-    -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
-    -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+# shellcheck source=scripts/clang-trees.sh
+source "$root/scripts/clang-trees.sh"
+configure_asan_tree "$root" "$dir"
 # shellcheck disable=SC2086
 cmake --build "$dir" -j "$jobs" --target $(printf 'fuzz_%s ' $targets)
 
-# See scripts/sanitizers.sh for both settings.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-alloc_dealloc_mismatch=0}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1:suppressions=$root/scripts/ubsan.supp}
+# libFuzzer reports errors itself; only the false mismatch of clang-trees.sh is off.
+export ASAN_OPTIONS=alloc_dealloc_mismatch=0
 mkdir -p "$dir/findings"
 status=0
 for target in $targets; do
