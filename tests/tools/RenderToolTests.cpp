@@ -224,3 +224,64 @@ TEST_F (RenderTool, AcceptsASoundFileAsState)
     EXPECT_EQ (result.exitCode, 0) << result.output;
     EXPECT_TRUE (readWav (out).readable);
 }
+
+// A pattern exported as a MIDI file and rendered by the tool sounds like the
+// sequencer playing the same pattern inside the instrument.
+TEST_F (RenderTool, ExportedPatternPlaysBackLikeTheSequencer)
+{
+    constexpr double rate = 48000.0;
+    constexpr int blockSize = 512;
+    const std::pair<const char*, float> sound[] = { { "rise", 0.015f }, { "fall", 0.1f }, { "echo", 0.0f },
+                                                    { "space", 0.0f }, { "master", 0.0f } };
+    auto configure = [&] (MirnProcessor& p)
+    {
+        p.sequence.loadFactoryPattern (4); // eight 1/8 steps, no swing
+        p.sequence.setParameterValue ("seqTempo", 120.0f);
+        for (const auto& [id, value] : sound)
+            p.sequence.setParameterValue (id, value);
+    };
+
+    const auto midiFile = file ("pattern.mid");
+    {
+        MirnProcessor exporter;
+        configure (exporter);
+        ASSERT_TRUE (exporter.sequence.writeMidiFile (midiFile));
+    }
+
+    juce::StringArray arguments { "--midi", midiFile.getFullPathName(), "--rate", "48000", "--block", "512",
+                                  "--seconds", "2", "--out", file ("pattern.wav").getFullPathName() };
+    for (const auto& [id, value] : sound)
+        arguments.addArray ({ "--param", juce::String (id) + "=" + juce::String (value) });
+    const auto result = runRenderer (arguments);
+    ASSERT_EQ (result.exitCode, 0) << result.output;
+
+    std::unique_ptr<juce::AudioFormatReader> reader (
+        juce::WavAudioFormat().createReaderFor (file ("pattern.wav").createInputStream().release(), true));
+    ASSERT_NE (reader, nullptr);
+    juce::AudioBuffer<float> rendered (2, (int) reader->lengthInSamples);
+    reader->read (&rendered, 0, rendered.getNumSamples(), 0, true, true);
+
+    // The same pattern on the internal clock, stopped before its second pass.
+    MirnProcessor player;
+    configure (player);
+    player.prepareToPlay (rate, blockSize);
+    player.sequence.setParameterValue ("seqClock", 1.0f);
+    juce::AudioBuffer<float> block (2, blockSize);
+    juce::MidiBuffer midi;
+    const int compared = (int) (1.95 * rate);
+    double difference = 0.0, energy = 0.0;
+    for (int start = 0; start < compared; start += blockSize)
+    {
+        player.processBlock (block, midi);
+        for (int c = 0; c < 2; ++c)
+            for (int i = 0; i < blockSize && start + i < compared; ++i)
+            {
+                const double expected = block.getSample (c, i);
+                const double e = rendered.getSample (c, start + i) - expected;
+                difference += e * e;
+                energy += expected * expected;
+            }
+    }
+    ASSERT_GT (energy, 1.0);
+    EXPECT_LT (difference / energy, 0.02);
+}

@@ -110,8 +110,10 @@ juce::String applySettings (MirnProcessor& processor, const RenderOptions& optio
         if (parameter == nullptr)
             return "unknown parameter '" + juce::String (id) + "'";
 
+        // Compared in the parameter's own precision, so that "0.1" reaches a
+        // minimum of 0.1f.
         const auto& range = parameter->getNormalisableRange();
-        if (value < (double) range.start || value > (double) range.end)
+        if (! ((float) value >= range.start && (float) value <= range.end))
             return "parameter '" + juce::String (id) + "' takes values from " + juce::String (range.start)
                    + " to " + juce::String (range.end) + ", not " + juce::String (value);
 
