@@ -1,33 +1,10 @@
 #include "core/MirnProcessor.h"
+#include "support/ExpectedLayout.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-juce::StringArray expectedLayout()
-{
-    juce::StringArray ids;
-    for (int i = 0; i < mirn::param::orbitDepth; ++i)
-        ids.add (mirn::soundParameters()[(size_t) i].id);
-
-    ids.addArray ({ "playMode", "tonic", "scale", "chordShape", "chordTones", "chordVoicing", "chordInversion",
-                    "outsideScale", "keyboardKeys", "keyboardOctave" });
-    for (int n = 2; n <= 8; ++n)
-        ids.add ("chordGap" + juce::String (n));
-    for (int n = 1; n <= 8; ++n)
-        ids.addArray ({ "padDegree" + juce::String (n), "padShape" + juce::String (n) });
-
-    ids.addArray ({ "seqClock", "seqTempo", "seqDivision", "seqLength", "seqRoot", "seqSwing" });
-    for (int step = 1; step <= 32; ++step)
-        for (const char* field : { "pitch", "velocity", "gate", "repeats" })
-            ids.add ("step" + juce::String (step) + field);
-    for (int step = 1; step <= 32; ++step)
-        ids.add ("step" + juce::String (step) + "octave");
-
-    ids.addArray ({ "echoSync", "orbitDepth" });
-    return ids;
-}
-
 juce::RangedAudioParameter* parameter (MirnProcessor& p, const char* id) { return p.parameters.getParameter (id); }
 } // namespace
 
@@ -35,7 +12,7 @@ TEST (ParameterLayout, HoldsEveryParameterInHostOrder)
 {
     juce::ScopedJuceInitialiser_GUI juce;
     MirnProcessor processor;
-    const auto expected = expectedLayout();
+    const auto expected = mirn::test::expectedParameterIds();
     const auto& params = processor.getParameters();
     ASSERT_EQ (expected.size(), 242);
     ASSERT_EQ (params.size(), 242);

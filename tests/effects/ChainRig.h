@@ -4,6 +4,7 @@
 // samples, with helpers to make test signals and to measure the output.
 
 #include "engine/effects/EffectsChain.h"
+#include "support/EffectsOff.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,16 +16,8 @@ namespace mirn::test
 // Everything that adds to the signal is off; width 100 %, output 0 dB.
 inline ParameterSnapshot dryParameters()
 {
-    auto p = ParameterSnapshot::defaults();
-    p[param::echo] = 0.0f;
+    auto p = withEffectsOff();
     p[param::feedback] = 0.0f;
-    p[param::space] = 0.0f;
-    p[param::roomMix] = 0.0f;
-    p[param::chorusMix] = 0.0f;
-    p[param::satMix] = 0.0f;
-    p[param::flangerMix] = 0.0f;
-    p[param::width] = 100.0f;
-    p[param::master] = 0.0f;
     return p;
 }
 

@@ -5,6 +5,7 @@
 // DFT with a Blackman-Harris window).
 
 #include "engine/Engine.h"
+#include "support/EffectsOff.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,15 +22,7 @@ namespace param = mirn::param;
 // Default sound with every effect out of the way, unity output, no slow motion.
 inline ParameterSnapshot transparentSound()
 {
-    auto s = ParameterSnapshot::defaults();
-    s[param::echo] = 0.0f;
-    s[param::space] = 0.0f;
-    s[param::roomMix] = 0.0f;
-    s[param::satMix] = 0.0f;
-    s[param::chorusMix] = 0.0f;
-    s[param::flangerMix] = 0.0f;
-    s[param::width] = 100.0f;
-    s[param::master] = 0.0f;
+    auto s = mirn::test::withEffectsOff();
     s[param::drift] = 0.0f;
     s[param::tide] = 0.0f;
     s[param::wander] = 0.0f;

@@ -4,6 +4,7 @@
 // tone started on its sample, whatever the block size.
 
 #include "HarmonyFixture.h"
+#include "support/EffectsOff.h"
 
 #include <cmath>
 #include <functional>
@@ -59,10 +60,10 @@ protected:
     // short arrival and no effect sends, so each tone is easy to find.
     void SetUp() override
     {
+        for (const auto& s : mirn::test::effectsOff)
+            set (mirn::soundParameters()[(size_t) s.index].id, s.value);
         const std::pair<const char*, float> sound[] = {
-            { "foundation", 100.0f }, { "cloud", 0.0f }, { "halo", 0.0f }, { "air", 0.0f },
-            { "rise", 0.015f }, { "echo", 0.0f }, { "space", 0.0f }, { "roomMix", 0.0f },
-            { "chorusMix", 0.0f }, { "satMix", 0.0f }, { "flangerMix", 0.0f }, { "master", 0.0f },
+            { "foundation", 100.0f }, { "cloud", 0.0f }, { "halo", 0.0f }, { "air", 0.0f }, { "rise", 0.015f },
         };
         for (const auto& [id, value] : sound)
             set (id, value);

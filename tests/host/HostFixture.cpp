@@ -53,31 +53,6 @@ juce::String vst3ParameterId (const juce::String& id)
     return juce::String ((juce::uint32) id.hashCode() & 0x7fffffffu);
 }
 
-juce::StringArray expectedParameterIds()
-{
-    juce::StringArray ids;
-    const auto& table = mirn::soundParameters();
-    for (int row = 0; row < mirn::param::orbitDepth; ++row)
-        ids.add (table[(size_t) row].id);
-
-    ids.addArray ({ "playMode", "tonic", "scale", "chordShape", "chordTones", "chordVoicing", "chordInversion",
-                    "outsideScale", "keyboardKeys", "keyboardOctave" });
-    for (int gap = 2; gap <= 8; ++gap)
-        ids.add ("chordGap" + juce::String (gap));
-    for (int pad = 1; pad <= 8; ++pad)
-        ids.addArray ({ "padDegree" + juce::String (pad), "padShape" + juce::String (pad) });
-
-    ids.addArray ({ "seqClock", "seqTempo", "seqDivision", "seqLength", "seqRoot", "seqSwing" });
-    for (int step = 1; step <= 32; ++step)
-        for (const char* field : { "pitch", "velocity", "gate", "repeats" })
-            ids.add ("step" + juce::String (step) + field);
-    for (int step = 1; step <= 32; ++step)
-        ids.add ("step" + juce::String (step) + "octave");
-
-    ids.addArray ({ "echoSync", "orbitDepth" });
-    return ids;
-}
-
 juce::Array<juce::AudioProcessorParameter*> ownParameters (juce::AudioPluginInstance& plugin)
 {
     juce::Array<juce::AudioProcessorParameter*> own;

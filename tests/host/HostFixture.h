@@ -7,6 +7,8 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "support/ExpectedLayout.h"
+
 #include <functional>
 #include <memory>
 
@@ -24,9 +26,6 @@ std::unique_ptr<juce::AudioPluginInstance> loadPlugin (double sampleRate, int ma
 // The id a JUCE-built VST3 gives a parameter: the hash of its string id with the
 // top bit cleared, as decimal text.
 juce::String vst3ParameterId (const juce::String& id);
-
-// Our parameter ids in the order the host must see them.
-juce::StringArray expectedParameterIds();
 
 // The hosted parameters up to and including "orbitDepth"; empty if it is missing.
 juce::Array<juce::AudioProcessorParameter*> ownParameters (juce::AudioPluginInstance& plugin);

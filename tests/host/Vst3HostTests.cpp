@@ -69,7 +69,7 @@ TEST_F (HostedPlugin, ExposesExactlyOurParametersInHostOrderBeforeTheWrappers)
     const auto own = ownParameters();
     ASSERT_EQ (own.size(), host::numOwnParameters) << "orbitDepth missing or not where expected";
 
-    const auto expected = host::expectedParameterIds();
+    const auto expected = mirn::test::expectedParameterIds();
     ASSERT_EQ (expected.size(), host::numOwnParameters);
     for (int i = 0; i < own.size(); ++i)
     {

@@ -79,7 +79,7 @@ TEST (HostSession, RestoresEveryParameterAndTheSoundIdentityInAFreshInstance)
 
     const auto restored = host::ownParameters (*second);
     ASSERT_EQ (restored.size(), host::numOwnParameters);
-    const auto ids = host::expectedParameterIds();
+    const auto ids = mirn::test::expectedParameterIds();
     for (int i = 0; i < restored.size(); ++i)
         EXPECT_NEAR (restored[i]->getValue(), chosen[(size_t) i], 1.0e-5f) << ids[i];
 

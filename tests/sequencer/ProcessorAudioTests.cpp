@@ -1,4 +1,5 @@
 #include "core/MirnProcessor.h"
+#include "support/EffectsOff.h"
 
 #include <gtest/gtest.h>
 
@@ -60,10 +61,10 @@ TEST (SequencerThroughProcessor, NotesStartOnTheStepGridAtThePatternPitch)
     auto& sequence = processor.sequence;
 
     // Dry, fast-enveloped sound with a strong foundation an octave below the key.
+    for (const auto& s : mirn::test::effectsOff)
+        sequence.setParameterValue (mirn::soundParameters()[(size_t) s.index].id, s.value);
     const std::pair<const char*, float> sound[] = {
-        { "echo", 0.0f },     { "space", 0.0f },      { "roomMix", 0.0f },  { "chorusMix", 0.0f },
-        { "satMix", 0.0f },   { "flangerMix", 0.0f }, { "tide", 0.0f },     { "rise", 0.015f },
-        { "fall", 0.1f },     { "master", 0.0f },     { "foundation", 100.0f },
+        { "tide", 0.0f }, { "rise", 0.015f }, { "fall", 0.1f }, { "foundation", 100.0f },
     };
     for (const auto& [id, value] : sound)
         sequence.setParameterValue (id, value);

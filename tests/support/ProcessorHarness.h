@@ -3,6 +3,7 @@
 // A small host for tests: owns a processor, feeds it MIDI at block offsets and
 // collects the rendered audio.
 
+#include "EffectsOff.h"
 #include "core/MirnProcessor.h"
 
 #include <vector>
@@ -42,14 +43,11 @@ inline void setPlain (MirnProcessor& p, const juce::String& id, float plain)
     param->endChangeGesture();
 }
 
-// Sends nothing into the echo, diffusion, hall or inserts and passes the voice
-// sum at unit gain, so what is measured is the voices alone.
+// The processor's parameters at effectsOff, so what is measured is the voices alone.
 inline void makeEffectsTransparent (MirnProcessor& p)
 {
-    for (const char* id : { "echo", "space", "roomMix", "satMix", "chorusMix", "flangerMix" })
-        setPlain (p, id, 0.0f);
-    setPlain (p, "width", 100.0f);
-    setPlain (p, "master", 0.0f);
+    for (const auto& s : effectsOff)
+        setPlain (p, soundParameters()[(size_t) s.index].id, s.value);
 }
 
 // Renders numSamples in blocks, delivering each event in the block that holds it.
