@@ -7,13 +7,7 @@
 
 namespace
 {
-constexpr int seqClockOff = 0;
-constexpr int seqClockHost = 2;
-
-int readInt (const std::atomic<float>* value, int fallback) noexcept
-{
-    return value != nullptr ? (int) value->load (std::memory_order_relaxed) : fallback;
-}
+int readInt (const std::atomic<float>* value) noexcept { return (int) value->load (std::memory_order_relaxed); }
 } // namespace
 
 MirnProcessor::MirnProcessor()
@@ -80,7 +74,7 @@ void MirnProcessor::reset()
 
 double MirnProcessor::getTailLengthSeconds() const
 {
-    const int sync = readInt (echoSyncValue, 0);
+    const int sync = readInt (echoSyncValue);
     if (sync == 0)
         return 150.0;
     return std::max (150.0, 0.075 * mirn::syncedEchoTime (sync, currentBpm.load()));
@@ -169,11 +163,11 @@ void MirnProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBu
     padEvents.clear();
     padInput.drainInto (padEvents);
 
-    const int clock = readInt (seqClockValue, seqClockOff);
-    const int sync = readInt (echoSyncValue, 0);
+    const int clock = readInt (seqClockValue);
+    const int sync = readInt (echoSyncValue);
     juce::AudioPlayHead::PositionInfo position;
     bool havePosition = false;
-    if (clock == seqClockHost || (sync != 0 && clock == seqClockOff))
+    if (clock == mirn::Sequence::clockHost || (sync != 0 && clock == mirn::Sequence::clockOff))
     {
         if (auto* head = getPlayHead())
         {
@@ -190,7 +184,7 @@ void MirnProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBu
     auto snapshot = takeSnapshot();
     if (sync != 0)
     {
-        const double internalTempo = seqTempoValue != nullptr ? (double) seqTempoValue->load() : 96.0;
+        const double internalTempo = (double) seqTempoValue->load (std::memory_order_relaxed);
         double tempo = internalTempo;
         if (havePosition)
             if (const auto bpm = position.getBpm())
