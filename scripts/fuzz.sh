@@ -4,6 +4,8 @@
 #
 #   scripts/fuzz.sh [seconds per target] [target...]   (default: 30, all targets)
 #
+# FUZZ_SEED fixes libFuzzer's random seed, so that a run can be repeated.
+#
 # It shares the AddressSanitizer tree of scripts/sanitizers.sh (build-asan/).
 # New inputs collect in build-asan/corpus/<target>; crashes, timeouts and
 # leaks are written to build-asan/findings/ and make the script fail. Turn a
@@ -32,7 +34,7 @@ for target in $targets; do
     work=$dir/corpus/$target
     mkdir -p "$work"
     echo "== fuzz_$target for $seconds s"
-    if ! "$dir/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=3072 \
+    if ! "$dir/tests/fuzz/fuzz_$target" ${FUZZ_SEED:+-seed="$FUZZ_SEED"} -max_total_time="$seconds" -timeout=20 -rss_limit_mb=3072 \
             -max_len=65536 -print_final_stats=1 -artifact_prefix="$dir/findings/$target-" \
             "$work" "$root/tests/fuzz/corpus/$target" 2>"$dir/fuzz_$target.log"; then
         status=1
