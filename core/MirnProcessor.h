@@ -24,6 +24,8 @@ public:
     static constexpr int padSlotOffset = 128;
     static constexpr int sequencerSlotOffset = 136;
     static constexpr int maxScratch = 256;
+    static constexpr int minEditorWidth = 840;   // editor widths kept in a session
+    static constexpr int maxEditorWidth = 1764;
 
     MirnProcessor();
     ~MirnProcessor() override;

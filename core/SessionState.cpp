@@ -15,10 +15,7 @@ const juce::Identifier valueProperty ("value");
 constexpr int documentVersion = 4;
 constexpr double rangeTolerance = 0.0001;
 constexpr double maxTrimDb = 30.0;
-constexpr double maxChordGap = 30.0;
 constexpr int maxSoundNameLength = 120;
-constexpr int minEditorWidth = 840;
-constexpr int maxEditorWidth = 1764;
 constexpr int defaultEditorWidth = 980;
 
 bool isPatternId (const juce::String& id) { return id.startsWith ("seq") || id.startsWith ("step"); }
@@ -166,7 +163,7 @@ bool MirnProcessor::applyState (juce::ValueTree document, bool asSession, const 
             child = findOrAppendParam (doc, id);
             child.setProperty (valueProperty, 0.0, nullptr);
         }
-        if (! isFiniteWithin (child.getProperty (valueProperty, -1.0), 0.0, maxChordGap))
+        if (! isFiniteWithin (child.getProperty (valueProperty, -1.0), 0.0, (double) mirn::HarmonyEngine::maxGapSeconds))
             return false;
     }
 

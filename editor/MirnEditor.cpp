@@ -4,7 +4,7 @@ MirnEditor::MirnEditor (MirnProcessor& owner) : juce::AudioProcessorEditor (owne
 {
     addAndMakeVisible (controls);
     setResizable (true, true);
-    setSize (juce::jlimit (840, 1764, owner.editorWidth.load()), 620);
+    setSize (juce::jlimit (MirnProcessor::minEditorWidth, MirnProcessor::maxEditorWidth, owner.editorWidth.load()), 620);
 }
 
 void MirnEditor::resized() { controls.setBounds (getLocalBounds()); }

@@ -3,6 +3,8 @@
 // Command line of wendral-render, parsed without touching the file system or
 // the processor, so that every mistake in it is reported before anything runs.
 
+#include "library/FactorySounds.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -42,5 +44,4 @@ constexpr double maxSampleRate = 384000.0;
 constexpr int maxBlockSize = 65536;
 constexpr double maxSeconds = 3600.0;
 constexpr double maxTempo = 999.0;
-constexpr int numFactorySounds = 108;
 } // namespace mirn::render
