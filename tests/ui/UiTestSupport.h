@@ -1,0 +1,22 @@
+#pragma once
+
+// Small helpers shared by the editor suites: pumping the message loop and
+// painting a component into an image to read its pixels.
+
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// Runs the message loop for a while so that async callbacks and timers fire.
+inline void pumpMessages (int milliseconds = 20)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}
+
+// Paints the component and its children at scale 1 into an ARGB image.
+inline juce::Image snapshot (juce::Component& component)
+{
+    juce::Image image (juce::Image::ARGB, juce::jmax (1, component.getWidth()), juce::jmax (1, component.getHeight()), true);
+    juce::Graphics g (image);
+    component.paintEntireComponent (g, true);
+    return image;
+}
