@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../core/MirnProcessor.h"
+#include "core/MirnProcessor.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -9,6 +9,9 @@
 class MirnEditor : public juce::AudioProcessorEditor
 {
 public:
+    class Skin;     // the look and feel (editor/Skin.h)
+    class Flight;   // the Flight path pad (editor/Flight.h)
+
     explicit MirnEditor (MirnProcessor&);
     void resized() override;
 

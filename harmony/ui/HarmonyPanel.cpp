@@ -1,0 +1,7 @@
+#include "HarmonyPanel.h"
+
+HarmonyPanel::HarmonyPanel (MirnProcessor& owner) : processor (owner) {}
+HarmonyPanel::~HarmonyPanel() { releaseAllPads(); }
+void HarmonyPanel::refresh() {}
+void HarmonyPanel::releaseAllPads() {}
+void HarmonyPanel::fileBank (bool) {}

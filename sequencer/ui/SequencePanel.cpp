@@ -1,0 +1,4 @@
+#include "SequencePanel.h"
+
+SequencePanel::SequencePanel (MirnProcessor& owner) : processor (owner) {}
+void SequencePanel::refresh() {}
