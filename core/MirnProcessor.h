@@ -59,6 +59,9 @@ public:
     void setSoundIdentity (const juce::String& name, int factory, float trim);
     void soundValues (float (&values)[mirn::numSoundParameters]) const;
 
+    // Where the engine's orbit stands now, 0..1 of a turn (any thread).
+    float orbitDisplayPhase() const noexcept { return engine.orbitDisplayPhase.load (std::memory_order_relaxed); }
+
     // Factory sounds, sound variation, state document and sound files.
     void loadFactorySound (int index);
     void loadRandomFactorySound();
