@@ -24,6 +24,7 @@ bool gate (Effect& effect, bool& active, float fraction) noexcept
 void EffectsChain::prepare (float rate)
 {
     sampleRate = rate;
+    saturation.prepare (rate);
     chorus.allocate (rate);
     flanger.allocate (rate);
     hall.prepare (rate);

@@ -1,7 +1,9 @@
 #pragma once
 
 // Soft saturation with drive compensation, asymmetry and a tone low-pass,
-// blended in parallel with the dry signal.
+// blended in parallel with the dry signal. The asymmetric curve shifts the
+// mean of any signal it shapes, so the saturated branch passes a DC-blocking
+// high-pass before the blend. Audio thread; never allocates.
 
 #include "../ParameterSnapshot.h"
 
@@ -10,6 +12,9 @@ namespace mirn
 class Saturation
 {
 public:
+    // Fixed coefficients for the sample rate.
+    void prepare (float sampleRate) noexcept;
+
     void clear() noexcept;
 
     // Per-pass values from the smoothed parameters.
@@ -22,7 +27,11 @@ private:
     {
         float lowpass = 0.0f;
         float previous = 0.0f;
+        double blockerBand = 0.0; // DC blocker integrator states
+        double blockerLow = 0.0;
     };
+
+    float blockOffset (ChannelState& s, float y) noexcept;
 
     ChannelState state[2];
     float drive = 1.0f;
@@ -31,6 +40,8 @@ private:
     float compensation = 1.0f;
     float toneCoefficient = 1.0f;
     float mix = 0.0f;
+    double blockerG = 0.0;     // DC blocker: tan (pi fc / sr)
+    double blockerScale = 1.0; // 1 / (1 + g / Q + g^2)
 };
 
 } // namespace mirn

@@ -89,6 +89,32 @@ double spectralCentroid (const PhraseAudio& audio)
     return total > 0.0 ? weighted / total : 0.0;
 }
 
+// Share of the energy of both channels that lies below 10 Hz, from one
+// spectrum of the whole phrase (zero-padded; Parseval with the padding).
+double subsonicShare (const PhraseAudio& audio)
+{
+    constexpr double limitHz = 10.0;
+    size_t n = 1;
+    while (n < audio.left.size())
+        n <<= 1;
+    const auto bins = (size_t) std::ceil (limitHz * (double) n / PhraseAudio::sampleRate);
+    double total = 0.0, low = 0.0;
+    std::vector<std::complex<double>> x (n);
+    for (const auto* channel : { &audio.left, &audio.right })
+    {
+        std::fill (x.begin(), x.end(), 0.0);
+        for (size_t i = 0; i < channel->size(); ++i)
+        {
+            x[i] = (*channel)[i];
+            total += (double) (*channel)[i] * (*channel)[i];
+        }
+        fftInPlace (x);
+        for (size_t k = 0; k < bins; ++k)
+            low += (k == 0 ? 1.0 : 2.0) * std::norm (x[k]) / (double) n;
+    }
+    return total > 0.0 ? low / total : 0.0;
+}
+
 // RMS of both channels in 20 ms windows over the held part.
 std::vector<double> heldEnvelope (const PhraseAudio& audio, int window)
 {
@@ -216,6 +242,7 @@ PhraseMeasurement measurePhrase (const PhraseAudio& audio)
     m.centroidHz = spectralCentroid (audio);
     m.attackSeconds = attackTime (audio);
     m.clickRatio = clickRatio (audio);
+    m.subsonicShare = subsonicShare (audio);
     return m;
 }
 

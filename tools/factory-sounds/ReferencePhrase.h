@@ -28,6 +28,7 @@ struct PhraseMeasurement
     double centroidHz = 0.0;      // magnitude-weighted spectral centroid of the whole phrase
     double attackSeconds = 0.0;   // note start to 3 dB below the loudest moment while held
     double clickRatio = 0.0;      // sharpest edge at note start or release against the held sound
+    double subsonicShare = 0.0;   // share of the energy of both channels below 10 Hz
     bool finite = true;           // no NaN or infinity anywhere
 };
 

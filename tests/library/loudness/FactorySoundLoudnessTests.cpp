@@ -85,6 +85,16 @@ TEST_F (FactorySoundLoudness, EverySoundIsCleanAtStartAndRelease)
     }
 }
 
+// Below 10 Hz there is nothing to hear, only lost headroom and a push on the
+// next plug-in's compressor.
+TEST_F (FactorySoundLoudness, NoSoundCarriesEnergyBelowTenHertz)
+{
+    const auto& r = renderedBank();
+    const auto& bank = mirn::factorySounds();
+    for (size_t i = 0; i < bank.size(); ++i)
+        EXPECT_LT (r.sounds[i].subsonicShare, 0.001) << bank[i].name;
+}
+
 TEST_F (FactorySoundLoudness, FamiliesDifferInBrightnessAndArrival)
 {
     const auto& r = renderedBank();
