@@ -68,6 +68,17 @@ void BM_EffectsChainDefaultSends (benchmark::State& state)
 }
 BENCHMARK (BM_EffectsChainDefaultSends);
 
+// Every send and mix at 0, so no tail ever starts: what the chain costs while
+// voices play through it and it has nothing to add.
+void BM_EffectsChainSendsOffTailsEnded (benchmark::State& state)
+{
+    auto p = mirn::ParameterSnapshot::defaults();
+    p[mirn::param::echo] = 0.0f;
+    p[mirn::param::space] = 0.0f;
+    runChain (state, p);
+}
+BENCHMARK (BM_EffectsChainSendsOffTailsEnded);
+
 
 } // namespace
 

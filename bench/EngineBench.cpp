@@ -1,6 +1,8 @@
-// Cost of the synthesis engine at 48 kHz in blocks of 512 samples with 1, 8
+// Cost of the synthesis engine at 48 kHz in blocks of 512 samples with 0, 1, 8
 // and 24 held voices on the default sound with the effect sends turned off.
-// "fraction of one core" is CPU time divided by the duration of the rendered audio.
+// "fraction of one core" is CPU time divided by the duration of the rendered
+// audio; (fraction at 24 - fraction at 0) / (24 x 48000) is the cost of one
+// voice-sample.
 
 #include "BenchSupport.h"
 #include "engine/Engine.h"
@@ -40,6 +42,6 @@ void renderHeldVoices (benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK (renderHeldVoices)->Arg (1)->Arg (8)->Arg (24)->MinTime (2.0);
+BENCHMARK (renderHeldVoices)->Arg (0)->Arg (1)->Arg (8)->Arg (24)->MinTime (2.0);
 
 BENCHMARK_MAIN();

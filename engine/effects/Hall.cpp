@@ -3,13 +3,16 @@
 #include "EffectMath.h"
 
 #include <cmath>
+#include <limits>
 
 namespace mirn
 {
 namespace
 {
 constexpr float silentInput = 1.0e-9f;
-constexpr float residueLevel = 1.0e-6f; // -120 dB
+constexpr float residueCeiling = 1.0e-4f; // -80 dB
+constexpr float steadyRatio = 0.794f;     // -2 dB
+constexpr float noEarlierWindow = std::numeric_limits<float>::max();
 
 float peak (const float* left, const float* right, int n) noexcept
 {
@@ -23,14 +26,16 @@ float peak (const float* left, const float* right, int n) noexcept
 void Hall::prepare (float sampleRate)
 {
     reverb.setSampleRate (sampleRate);
-    residueLimit = (int) (0.25f * sampleRate);
+    windowLength = (int) sampleRate;
 }
 
 void Hall::reset() noexcept
 {
     reverb.reset();
     active = false;
-    residueSamples = 0;
+    windowSamples = 0;
+    windowPeak = 0.0f;
+    previousWindowPeak = noEarlierWindow;
 }
 
 void Hall::process (float* left, float* right, int n, const ParameterSnapshot& current) noexcept
@@ -56,19 +61,29 @@ void Hall::process (float* left, float* right, int n, const ParameterSnapshot& c
     reverb.processStereo (left, right, n);
     active = true;
 
-    if (inputPeak < silentInput && peak (left, right, n) < residueLevel)
+    watchForResidue (inputPeak, peak (left, right, n), n);
+}
+
+void Hall::watchForResidue (float inputPeak, float outputPeak, int n) noexcept
+{
+    if (inputPeak >= silentInput)
     {
-        residueSamples += n;
-        if (residueSamples >= residueLimit)
-        {
-            reverb.reset();
-            residueSamples = 0;
-        }
+        windowSamples = 0;
+        windowPeak = 0.0f;
+        previousWindowPeak = noEarlierWindow;
+        return;
     }
-    else
-    {
-        residueSamples = 0;
-    }
+
+    windowPeak = std::fmax (windowPeak, outputPeak);
+    windowSamples += n;
+    if (windowSamples < windowLength)
+        return;
+
+    if (windowPeak < residueCeiling && windowPeak >= previousWindowPeak * steadyRatio)
+        reverb.reset();
+    previousWindowPeak = windowPeak;
+    windowPeak = 0.0f;
+    windowSamples = 0;
 }
 
 } // namespace mirn

@@ -4,13 +4,18 @@
 // Switching it off clears its memory, so it always starts again from silence.
 //
 // The framework's reverb rounds its comb states on a fixed grid, so its tail
-// can settle into a tiny cycle near -130 dB that never dies out and would keep
-// the engine from going idle. Once the hall has had no input and only such a
-// residue for a quarter of a second, its memory is cleared.
+// can settle into a tiny cycle, between -130 dB and (largest room, no damping)
+// -100 dB, that never dies out and would keep the engine from going idle.
+// While the hall has no input its output peak is taken over one-second
+// windows; a window far below hearing that is no quieter than the one before
+// (a real tail falls by at least 3.5 dB a second) is such a residue, and the
+// memory is cleared. Audio thread; never allocates.
 
 #include "../ParameterSnapshot.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
+
+#include <limits>
 
 namespace mirn
 {
@@ -23,9 +28,13 @@ public:
 
 private:
     juce::Reverb reverb;
+    void watchForResidue (float inputPeak, float outputPeak, int n) noexcept;
+
     bool active = false;
-    int residueSamples = 0;
-    int residueLimit = 12000;
+    int windowLength = 48000;
+    int windowSamples = 0;
+    float windowPeak = 0.0f;
+    float previousWindowPeak = std::numeric_limits<float>::max();
 };
 
 } // namespace mirn

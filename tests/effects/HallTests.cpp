@@ -1,3 +1,4 @@
+#include "ChainRig.h"
 #include "support/ProcessorHarness.h"
 
 #include <gtest/gtest.h>
@@ -28,4 +29,24 @@ TEST (Hall, TailOfAHallSoundEndsInSilence)
         late = std::fmax (late, std::fmax (std::fabs (audio.left[i]), std::fabs (audio.right[i])));
     EXPECT_GT (early, 1.0e-4f);
     EXPECT_EQ (late, 0.0f);
+}
+
+// The largest, least damped hall cycles loudest in its residue; its tail is
+// heard for seconds and still ends in exact silence.
+TEST (Hall, LargestUndampedHallEndsInSilence)
+{
+    auto p = dryParameters();
+    p[mirn::param::roomMix] = 100.0f;
+    p[mirn::param::roomSize] = 100.0f;
+    p[mirn::param::roomTone] = 0.0f;
+    p[mirn::param::roomWidth] = 100.0f;
+    ChainRig rig (48000.0f, p);
+    Signal s ((size_t) rig.samples (30.0));
+    addNoise (s.left, 0, (size_t) rig.samples (0.5), 0.5f, 11);
+    addNoise (s.right, 0, (size_t) rig.samples (0.5), 0.5f, 12);
+    rig.process (s);
+
+    const auto from = [&] (double seconds) { return (size_t) rig.samples (seconds); };
+    EXPECT_GT (peak (s.left, from (3.0), from (3.5)), 1.0e-3);
+    EXPECT_EQ (peak (s.left, from (25.0), s.size()) + peak (s.right, from (25.0), s.size()), 0.0);
 }

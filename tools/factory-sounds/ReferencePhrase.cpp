@@ -174,6 +174,12 @@ PhraseRenderer::PhraseRenderer (int soundIndex)
 
 PhraseRenderer::~PhraseRenderer() = default;
 
+void PhraseRenderer::setParameter (const char* id, float plainValue)
+{
+    if (auto* parameter = processor->parameters.getParameter (id))
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
+}
+
 PhraseAudio PhraseRenderer::renderPhrase()
 {
     const int length = secondsToSamples (PhraseAudio::lengthSeconds);

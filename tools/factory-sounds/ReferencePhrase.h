@@ -39,6 +39,9 @@ public:
     explicit PhraseRenderer (int soundIndex);
     ~PhraseRenderer();
 
+    // Sets one parameter of the loaded sound to a value in its own unit.
+    void setParameter (const char* id, float plainValue);
+
     PhraseAudio renderPhrase();
 
     // Renders on after the phrase and returns the seconds from the release

@@ -133,3 +133,32 @@ TEST_F (FactorySoundLoudness, TheLongestTailsEnd)
     }
 }
 } // namespace
+
+namespace
+{
+// The hall's tail is far below hearing long before its own decay would end
+// it: a hall sound falls silent within a few seconds of the same sound
+// without its hall.
+TEST_F (FactorySoundLoudness, HallSoundsEndSoonAfterTheirDryTails)
+{
+    const auto& bank = mirn::factorySounds();
+    for (int i = 0; i < (int) bank.size(); ++i)
+    {
+        if (bank[(size_t) i].values[mirn::param::roomMix] < 30.0f)
+            continue;
+        double seconds[2] {};
+        for (const bool hall : { true, false })
+        {
+            mirn::PhraseRenderer renderer (i);
+            if (! hall)
+                renderer.setParameter ("roomMix", 0.0f);
+            renderer.renderPhrase();
+            seconds[hall ? 0 : 1] = renderer.secondsUntilIdle (150.0);
+        }
+        std::printf ("%3d %-24s idle after %6.1f s, without its hall %6.1f s\n", i, bank[(size_t) i].name, seconds[0],
+                     seconds[1]);
+        EXPECT_GT (seconds[0], 0.0) << bank[(size_t) i].name;
+        EXPECT_LT (seconds[0], seconds[1] + 5.0) << bank[(size_t) i].name;
+    }
+}
+} // namespace
