@@ -2,6 +2,7 @@
 
 #include "Modulation.h"
 #include "ToneLayers.h"
+#include "VoicePaths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -303,17 +304,26 @@ void Engine::renderVoices (float* left, float* right, int n)
 
     const PassConstants pass = makePassConstants (tables, current, sampleRate, tailDecay);
 
+    Voice* sounding[numVoices];
+    LayerSetup setups[numVoices];
+    int count = 0;
     for (auto& v : voiceRecords)
     {
         if (! v.active)
             continue;
         const VoiceModulation modulation =
             modulateVoice (v, smoothedChannels[(size_t) v.channel], orbit, current, orbitPhase, tidePhase);
-        renderVoice (v, modulation, current, pass, left, right, n);
-        if (v.releasing && v.level < freeLevel)
-            v = Voice {};
+        setups[count] = setUpLayers (modulation, current, pass);
+        sounding[count++] = &v;
     }
+
+    voiceRenderer (path) (sounding, setups, count, pass, left, right, n);
+
+    for (int i = 0; i < count; ++i)
+        if (sounding[i]->releasing && sounding[i]->level < freeLevel)
+            *sounding[i] = Voice {};
 }
+
 
 void Engine::detectSilence (const float* left, const float* right, int n)
 {

@@ -6,6 +6,7 @@
 
 #include "ChannelState.h"
 #include "ParameterSnapshot.h"
+#include "Simd.h"
 #include "Voice.h"
 #include "Wavetables.h"
 #include "effects/EffectsChain.h"
@@ -47,6 +48,9 @@ public:
     HeldNoteMask heldNotes() const noexcept;
     int activeVoiceCount() const noexcept;
 
+    // The code path of the voices, fixed at construction (simd::defaultPath).
+    simd::Path voicePath() const noexcept { return path; }
+
     // Read-only views for displays and diagnostics.
     const std::array<Voice, numVoices>& voices() const noexcept { return voiceRecords; }
     const ParameterSnapshot& smoothedParameters() const noexcept { return current; }
@@ -65,6 +69,7 @@ private:
     void release (Voice& voice) noexcept;
 
     const Wavetables& tables;
+    const simd::Path path = simd::defaultPath();
     float sampleRate = 48000.0f;
     ParameterSnapshot target, current;
     std::array<Voice, numVoices> voiceRecords {};

@@ -2,12 +2,19 @@
 
 // The sound of one voice: Foundation sine, the two Mirn spectral oscillators,
 // the Corona pair and the Stardust noise, the two-stage low-pass and the
-// envelope, summed into the engine's output for one pass.
+// envelope. This header holds what every code path shares (the per-pass
+// constants, the per-voice layer setup, the fixed-point phases) and the
+// scalar reference path, which renders one voice at a time, sample by
+// sample. The vector paths (VoicePaths.h) render several voices at once in
+// the lanes of one register. Audio thread; nothing here allocates.
 
 #include "Modulation.h"
 #include "ParameterSnapshot.h"
 #include "Voice.h"
 #include "Wavetables.h"
+
+#include <cmath>
+#include <cstdint>
 
 namespace mirn
 {
@@ -30,8 +37,59 @@ PassConstants makePassConstants (const Wavetables& tables, const ParameterSnapsh
 // 64 for low notes.
 int mirnBand (float highestMirnFrequency, float sampleRate) noexcept;
 
-// Adds n samples of the voice to left and right and advances its state.
-void renderVoice (Voice& voice, const VoiceModulation& modulation, const ParameterSnapshot& current,
-                  const PassConstants& pass, float* left, float* right, int n) noexcept;
+// Oscillator phases are 32-bit fractions of a cycle, so they wrap for free:
+// the top 11 bits index a 2048-point table with a guard point, the low 21
+// bits interpolate.
+namespace phase
+{
+constexpr int fractionBits = 32 - 11;
+constexpr uint32_t fractionMask = (1u << fractionBits) - 1u;
+constexpr float fractionScale = 1.0f / (float) (1 << fractionBits);
+
+inline uint32_t fromCycles (float cycles) noexcept
+{
+    const double fraction = (double) cycles - std::floor ((double) cycles);
+    return (uint32_t) (int64_t) (fraction * 4294967296.0 + 0.5); // 2^32 wraps to 0
+}
+
+// Back to cycles in [0, 1): 24 bits keep the float strictly below 1.
+inline float toCycles (uint32_t p) noexcept
+{
+    return (float) (p >> 8) * (1.0f / 16777216.0f);
+}
+} // namespace phase
+
+// What one voice's layers hold constant for a pass. Tables are given as
+// offsets in floats from the first spectral table, so that lanes of one
+// register can read different tables.
+struct LayerSetup
+{
+    int32_t tableLow;  // spectral table of the lower morph station
+    int32_t tableHigh; // and of the next one
+    float morphFraction;
+    uint32_t incrementA, incrementB, incrementFoundation, incrementCorona, incrementUpper;
+    // Layer gains folded into the stereo placement.
+    float mirnALeft, mirnARight, mirnBLeft, mirnBRight, coronaLeft, coronaRight;
+    float gainFoundation, gainUpper, gainNoise;
+    float filterCoefficient;
+    float amplitude; // G
+};
+
+LayerSetup setUpLayers (const VoiceModulation& modulation, const ParameterSnapshot& current,
+                        const PassConstants& pass) noexcept;
+
+// The first float of the tables that LayerSetup's offsets count from, and
+// the offset of the sine table.
+inline const float* tableBase (const Wavetables& tables) noexcept { return tables.spectral[0][0]; }
+inline int32_t sineOffset (const Wavetables& tables) noexcept { return (int32_t) (tables.sine - tableBase (tables)); }
+
+// States that have decayed far below audibility are set to zero so that a
+// voice never keeps computing with denormal numbers.
+constexpr float negligibleState = 1.0e-20f;
+
+// Scalar reference: adds n samples of each voice to left and right and
+// advances its state.
+void renderVoicesScalar (Voice* const* voices, const LayerSetup* setups, int count, const PassConstants& pass,
+                         float* left, float* right, int n) noexcept;
 
 } // namespace mirn

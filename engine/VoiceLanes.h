@@ -1,0 +1,263 @@
+#pragma once
+
+// The vector voice kernel, written once over the operations of Simd.h: each
+// lane of a register is one voice, so a pass renders V::width voices per
+// step and the filters' sample-to-sample recurrences run side by side.
+// Included only by the per-instruction-set files (VoiceLanesSse2.cpp,
+// VoiceLanesAvx2.cpp), each of which compiles its own copy; everything here
+// therefore has internal linkage. Audio thread; never allocates.
+
+#include "Simd.h"
+#include "ToneLayers.h"
+
+#include <algorithm>
+#include <bit>
+#include <utility>
+
+namespace mirn
+{
+namespace
+{
+constexpr int maxPassSamples = 32;
+
+// One group's per-pass values and states, lane by lane.
+template <typename V>
+struct alignas (32) LaneRecords
+{
+    static constexpr size_t W = (size_t) V::width;
+    uint32_t tableLow[W], tableHigh[W], sine[W];
+    uint32_t incA[W], incB[W], incF[W], incC[W], incU[W];
+    uint32_t pA[W], pB[W], pF[W], pC[W], pU[W], seed[W];
+    float morph[W], mirnALeft[W], mirnARight[W], mirnBLeft[W], mirnBRight[W], coronaLeft[W], coronaRight[W];
+    float gainF[W], gainU[W], gainN[W], filter[W], amplitude[W];
+    float releasing[W]; // all bits set in a releasing lane
+    float level[W], attackRamp[W], bloomRamp[W], noisePrevious[W];
+    float s1L[W], s1R[W], s2L[W], s2R[W], tailL[W], tailR[W], outL[W], outR[W];
+
+    // Unused lanes play silence: zero gains and states, phases that stand still.
+    LaneRecords (int32_t sineTable) noexcept
+    {
+        for (size_t l = 0; l < W; ++l)
+        {
+            tableLow[l] = tableHigh[l] = sine[l] = (uint32_t) sineTable;
+            incA[l] = incB[l] = incF[l] = incC[l] = incU[l] = 0;
+            pA[l] = pB[l] = pF[l] = pC[l] = pU[l] = 0;
+            seed[l] = 1;
+            morph[l] = mirnALeft[l] = mirnARight[l] = mirnBLeft[l] = mirnBRight[l] = coronaLeft[l] = coronaRight[l] = 0.0f;
+            gainF[l] = gainU[l] = gainN[l] = filter[l] = amplitude[l] = releasing[l] = 0.0f;
+            level[l] = attackRamp[l] = bloomRamp[l] = noisePrevious[l] = 0.0f;
+            s1L[l] = s1R[l] = s2L[l] = s2R[l] = tailL[l] = tailR[l] = outL[l] = outR[l] = 0.0f;
+        }
+    }
+
+    void take (size_t l, const Voice& v, const LayerSetup& s) noexcept
+    {
+        tableLow[l] = (uint32_t) s.tableLow;
+        tableHigh[l] = (uint32_t) s.tableHigh;
+        incA[l] = s.incrementA;
+        incB[l] = s.incrementB;
+        incF[l] = s.incrementFoundation;
+        incC[l] = s.incrementCorona;
+        incU[l] = s.incrementUpper;
+        pA[l] = phase::fromCycles (v.phaseMirnA);
+        pB[l] = phase::fromCycles (v.phaseMirnB);
+        pF[l] = phase::fromCycles (v.phaseFoundation);
+        pC[l] = phase::fromCycles (v.phaseCorona);
+        pU[l] = phase::fromCycles (v.phaseCoronaUpper);
+        seed[l] = v.noiseSeed;
+        morph[l] = s.morphFraction;
+        mirnALeft[l] = s.mirnALeft;
+        mirnARight[l] = s.mirnARight;
+        mirnBLeft[l] = s.mirnBLeft;
+        mirnBRight[l] = s.mirnBRight;
+        coronaLeft[l] = s.coronaLeft;
+        coronaRight[l] = s.coronaRight;
+        gainF[l] = s.gainFoundation;
+        gainU[l] = s.gainUpper;
+        gainN[l] = s.gainNoise;
+        filter[l] = s.filterCoefficient;
+        amplitude[l] = s.amplitude;
+        const uint32_t allBits = ~0u;
+        releasing[l] = v.releasing ? std::bit_cast<float> (allBits) : 0.0f;
+        level[l] = v.level;
+        attackRamp[l] = v.attackRamp;
+        bloomRamp[l] = v.bloomRamp;
+        noisePrevious[l] = v.noisePrevious;
+        s1L[l] = v.filterStage1[0];
+        s1R[l] = v.filterStage1[1];
+        s2L[l] = v.filterStage2[0];
+        s2R[l] = v.filterStage2[1];
+        tailL[l] = v.tail[0];
+        tailR[l] = v.tail[1];
+        outL[l] = v.lastOut[0];
+        outR[l] = v.lastOut[1];
+    }
+
+    void giveBack (size_t l, Voice& v) const noexcept
+    {
+        v.phaseMirnA = phase::toCycles (pA[l]);
+        v.phaseMirnB = phase::toCycles (pB[l]);
+        v.phaseFoundation = phase::toCycles (pF[l]);
+        v.phaseCorona = phase::toCycles (pC[l]);
+        v.phaseCoronaUpper = phase::toCycles (pU[l]);
+        v.noiseSeed = seed[l];
+        v.level = level[l];
+        v.attackRamp = attackRamp[l];
+        v.bloomRamp = bloomRamp[l];
+        v.noisePrevious = noisePrevious[l];
+        v.filterStage1[0] = s1L[l];
+        v.filterStage1[1] = s1R[l];
+        v.filterStage2[0] = s2L[l];
+        v.filterStage2[1] = s2R[l];
+        v.tail[0] = tailL[l];
+        v.tail[1] = tailR[l];
+        v.lastOut[0] = outL[l];
+        v.lastOut[1] = outR[l];
+    }
+};
+
+template <typename V>
+inline typename V::Float readLanes (const float* base, typename V::Int table, typename V::Int p) noexcept
+{
+    const auto index = V::addInt (table, V::template shiftRight<phase::fractionBits> (p));
+    const auto fraction = V::mul (V::toFloat (V::andInt (p, V::setInt (phase::fractionMask))), V::set (phase::fractionScale));
+    return V::lookup (base, index, fraction);
+}
+
+template <typename V>
+inline typename V::Float flushNegligible (typename V::Float x) noexcept
+{
+    return V::select (V::less (V::abs (x), V::set (negligibleState)), V::set (0.0f), x);
+}
+
+// Renders up to V::width voices for n samples and adds each sample's lanes
+// into sums[i] (one register per sample).
+template <typename V>
+void renderGroup (LaneRecords<V>& r, const PassConstants& pass, int n, typename V::Float* sumsLeft,
+                  typename V::Float* sumsRight) noexcept
+{
+    using F = typename V::Float;
+    using I = typename V::Int;
+    const float* base = tableBase (*pass.tables);
+
+    const I incA = V::loadInt (r.incA), incB = V::loadInt (r.incB), incF = V::loadInt (r.incF);
+    const I incC = V::loadInt (r.incC), incU = V::loadInt (r.incU);
+    const I tableLow = V::loadInt (r.tableLow), tableHigh = V::loadInt (r.tableHigh), sine = V::loadInt (r.sine);
+    const F morph = V::load (r.morph);
+    const F mirnALeft = V::load (r.mirnALeft), mirnARight = V::load (r.mirnARight);
+    const F mirnBLeft = V::load (r.mirnBLeft), mirnBRight = V::load (r.mirnBRight);
+    const F coronaLeft = V::load (r.coronaLeft), coronaRight = V::load (r.coronaRight);
+    const F gainF = V::load (r.gainF), gainU = V::load (r.gainU), gainN = V::load (r.gainN);
+    const F a = V::load (r.filter), amplitude = V::load (r.amplitude), releasing = V::load (r.releasing);
+
+    const F one = V::set (1.0f), two = V::set (2.0f), three = V::set (3.0f);
+    const F attackStep = V::set (pass.attackStep), releaseFactor = V::set (pass.releaseFactor);
+    const F bloomStep = V::set (pass.bloomStep), tailDecay = V::set (pass.tailDecay);
+    const F noiseRight = V::set (-0.48f), noiseScale = V::set (4.656612873077393e-10f); // 2^-31
+    const I noiseMultiplier = V::setInt (1664525u), noiseIncrement = V::setInt (1013904223u);
+
+    I pA = V::loadInt (r.pA), pB = V::loadInt (r.pB), pF = V::loadInt (r.pF), pC = V::loadInt (r.pC);
+    I pU = V::loadInt (r.pU), seed = V::loadInt (r.seed);
+    F level = V::load (r.level), attackRamp = V::load (r.attackRamp), bloomRamp = V::load (r.bloomRamp);
+    F noisePrevious = V::load (r.noisePrevious);
+    F s1L = V::load (r.s1L), s1R = V::load (r.s1R), s2L = V::load (r.s2L), s2R = V::load (r.s2R);
+    F tailL = V::load (r.tailL), tailR = V::load (r.tailR), outL = V::load (r.outL), outR = V::load (r.outR);
+
+    for (int i = 0; i < n; ++i)
+    {
+        const F ramp = V::min (one, V::add (attackRamp, attackStep));
+        attackRamp = V::select (releasing, attackRamp, ramp);
+        level = V::select (releasing, V::mul (level, releaseFactor), V::mul (V::mul (V::sub (three, V::mul (two, ramp)), ramp), ramp));
+        bloomRamp = V::min (one, V::add (bloomRamp, bloomStep));
+
+        seed = V::addInt (V::mulInt (seed, noiseMultiplier), noiseIncrement);
+        const F white = V::mul (V::toFloat (seed), noiseScale);
+        const F N = V::mul (V::sub (white, noisePrevious), gainN);
+        noisePrevious = white;
+
+        const F lowA = readLanes<V> (base, tableLow, pA), lowB = readLanes<V> (base, tableLow, pB);
+        const F A = V::mulAdd (V::sub (readLanes<V> (base, tableHigh, pA), lowA), morph, lowA);
+        const F B = V::mulAdd (V::sub (readLanes<V> (base, tableHigh, pB), lowB), morph, lowB);
+        const F C = V::mul (V::mulAdd (gainU, readLanes<V> (base, sine, pU), readLanes<V> (base, sine, pC)), bloomRamp);
+        const F Fd = V::mul (readLanes<V> (base, sine, pF), gainF);
+
+        const F inL = V::add (V::mulAdd (A, mirnALeft, V::mul (B, mirnBLeft)), V::mulAdd (C, coronaLeft, N));
+        const F inR = V::add (V::mulAdd (A, mirnARight, V::mul (B, mirnBRight)), V::mulAdd (C, coronaRight, V::mul (N, noiseRight)));
+        s1L = V::mulAdd (V::sub (inL, s1L), a, s1L);
+        s1R = V::mulAdd (V::sub (inR, s1R), a, s1R);
+        s2L = V::mulAdd (V::sub (s1L, s2L), a, s2L);
+        s2R = V::mulAdd (V::sub (s1R, s2R), a, s2R);
+
+        const F gain = V::mul (amplitude, level);
+        outL = V::mulAdd (V::add (Fd, s2L), gain, tailL);
+        outR = V::mulAdd (V::add (Fd, s2R), gain, tailR);
+        sumsLeft[i] = V::add (sumsLeft[i], outL);
+        sumsRight[i] = V::add (sumsRight[i], outR);
+        tailL = V::mul (tailL, tailDecay);
+        tailR = V::mul (tailR, tailDecay);
+
+        pA = V::addInt (pA, incA);
+        pB = V::addInt (pB, incB);
+        pF = V::addInt (pF, incF);
+        pC = V::addInt (pC, incC);
+        pU = V::addInt (pU, incU);
+    }
+
+    V::storeInt (r.pA, pA);
+    V::storeInt (r.pB, pB);
+    V::storeInt (r.pF, pF);
+    V::storeInt (r.pC, pC);
+    V::storeInt (r.pU, pU);
+    V::storeInt (r.seed, seed);
+    V::store (r.level, level);
+    V::store (r.attackRamp, attackRamp);
+    V::store (r.bloomRamp, bloomRamp);
+    V::store (r.noisePrevious, noisePrevious);
+    V::store (r.s1L, flushNegligible<V> (s1L));
+    V::store (r.s1R, flushNegligible<V> (s1R));
+    V::store (r.s2L, flushNegligible<V> (s2L));
+    V::store (r.s2R, flushNegligible<V> (s2R));
+    V::store (r.tailL, flushNegligible<V> (tailL));
+    V::store (r.tailR, flushNegligible<V> (tailR));
+    V::store (r.outL, outL);
+    V::store (r.outR, outR);
+}
+
+// Every voice of the pass, V::width at a time; the lanes of each sample are
+// summed into left and right at the end.
+template <typename V>
+void renderVoiceLanes (Voice* const* voices, const LayerSetup* setups, int count, const PassConstants& pass,
+                       float* left, float* right, int n) noexcept
+{
+    using F = typename V::Float;
+    constexpr int W = V::width;
+    F sumsLeft[maxPassSamples], sumsRight[maxPassSamples];
+    for (int i = 0; i < n; ++i)
+        sumsLeft[i] = sumsRight[i] = V::set (0.0f);
+
+    for (int first = 0; first < count; first += W)
+    {
+        const int lanes = std::min (W, count - first);
+        LaneRecords<V> records (sineOffset (*pass.tables));
+        for (int l = 0; l < lanes; ++l)
+            records.take ((size_t) l, *voices[first + l], setups[first + l]);
+        renderGroup<V> (records, pass, n, sumsLeft, sumsRight);
+        for (int l = 0; l < lanes; ++l)
+            records.giveBack ((size_t) l, *voices[first + l]);
+    }
+
+    alignas (32) float laneValues[(size_t) W];
+    for (int i = 0; i < n; ++i)
+    {
+        for (const auto& [sums, out] : { std::pair { sumsLeft, left }, std::pair { sumsRight, right } })
+        {
+            V::store (laneValues, sums[i]);
+            float sum = 0.0f;
+            for (float x : laneValues)
+                sum += x;
+            out[i] += sum;
+        }
+    }
+}
+} // namespace
+} // namespace mirn
