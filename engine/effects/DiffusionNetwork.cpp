@@ -13,6 +13,7 @@ constexpr double lineSeconds[DiffusionNetwork::numLines] = { 0.0371, 0.0437, 0.0
                                                               0.0719, 0.0817, 0.0937, 0.1051 };
 constexpr float allPassCoefficient = 0.56f;
 constexpr float sixtyDecibels = 6.907755f; // ln (1000)
+constexpr float quietLevel = 1.0e-10f;     // -200 dB
 
 float preDelayFor (float predelayMs, float sampleRate) noexcept
 {
@@ -36,6 +37,7 @@ void DiffusionNetwork::allocate (float rate)
         baseDelay[l] = (float) std::round ((double) rate * lineSeconds[l]);
         lines[l].allocate ((int) baseDelay[l] + modulationRoom);
     }
+    quietLimit = preDelayLine.length() + diffusers[0].length() + diffusers[1].length() + lines[numLines - 1].length();
     lastDecay = -1.0f;
 }
 
@@ -49,10 +51,22 @@ void DiffusionNetwork::reset (float predelayMs) noexcept
     std::fill (std::begin (damping), std::end (damping), 0.0f);
     preLow = 0.0f;
     preDelay = preDelayFor (predelayMs, sampleRate);
+    dormant = true;
+    quietSamples = 0;
 }
 
-void DiffusionNetwork::readNetwork (int n, const ParameterSnapshot& current, float tidePhase) noexcept
+bool DiffusionNetwork::readNetwork (int n, const ParameterSnapshot& current, float tidePhase) noexcept
 {
+    const bool sending = current[param::space] / 100.0f > effectOnThreshold;
+    send = sending ? current[param::space] * 0.011f : 0.0f;
+    preDelayTarget = preDelayFor (current[param::predelay], sampleRate);
+    dormant = dormant && ! sending;
+    if (dormant)
+    {
+        preDelay = preDelayTarget; // nothing passes it, so it follows at once
+        return false;
+    }
+
     // The line low-pass sits at 14500 Hz at no absorption and falls by 4.75 octaves at full.
     const float kd = (float) onePoleCoefficient (14500.0 * std::exp2 (-4.75 * current[param::damping] / 100.0),
                                                  sampleRate);
@@ -81,9 +95,7 @@ void DiffusionNetwork::readNetwork (int n, const ParameterSnapshot& current, flo
         }
         damping[l] = state;
     }
-
-    preDelayTarget = preDelayFor (current[param::predelay], sampleRate);
-    send = current[param::space] * 0.011f;
+    return true;
 }
 
 float DiffusionNetwork::allPass (DelayLine& line, float x) noexcept
@@ -124,12 +136,35 @@ void DiffusionNetwork::writeNetwork (int n) noexcept
                 }
 
     constexpr float orthonormal = 0.35355338f; // 1 / sqrt (8)
+    float passPeak = 0.0f;
     for (int l = 0; l < numLines; ++l)
     {
         const float gain = orthonormal * decayGain[l];
         const float input = (l % 2 == 0) ? 1.0f : -1.0f;
         for (int i = 0; i < n; ++i)
-            lines[l].write (y[l][i] * gain + input * u[i]);
+        {
+            const float v = y[l][i] * gain + input * u[i];
+            lines[l].write (v);
+            passPeak = std::fmax (passPeak, std::fmax (std::fabs (v), std::fabs (u[i])));
+        }
+    }
+    watchForQuiet (n, passPeak);
+}
+
+void DiffusionNetwork::watchForQuiet (int n, float passPeak) noexcept
+{
+    if (send != 0.0f || passPeak >= quietLevel)
+    {
+        quietSamples = 0;
+        return;
+    }
+    quietSamples += n;
+    if (quietSamples > quietLimit)
+    {
+        // Nothing audible is left anywhere inside: sleep from silence.
+        dormant = true;
+        preLow = 0.0f;
+        std::fill (std::begin (damping), std::end (damping), 0.0f);
     }
 }
 

@@ -8,9 +8,15 @@
 // The network works on whole passes: readNetwork() reads every line's output
 // for the pass, diffuseSample() feeds the send one sample at a time, and
 // writeNetwork() mixes and writes the pass back into the lines.
+//
+// With the send off and nothing above -200 dB entering any line for longer
+// than the longest path through the network, it is dormant: readNetwork()
+// returns false and the pass does no network work until the send opens.
 
 #include "../ParameterSnapshot.h"
 #include "DelayLine.h"
+
+#include <cstdint>
 
 namespace mirn
 {
@@ -25,8 +31,9 @@ public:
     // Zeroes all lines and states; the pre-delay is set from the time in ms.
     void reset (float predelayMs) noexcept;
 
-    // Per-pass values and the lines' outputs for the next n samples.
-    void readNetwork (int n, const ParameterSnapshot& current, float tidePhase) noexcept;
+    // Per-pass values and the lines' outputs for the next n samples; returns
+    // whether the network runs this pass (if not, skip the other calls).
+    bool readNetwork (int n, const ParameterSnapshot& current, float tidePhase) noexcept;
 
     // Sends sample i of the pass (the voices with their echoes) into the network.
     void diffuseSample (int i, float left, float right) noexcept;
@@ -39,6 +46,7 @@ public:
 
 private:
     float allPass (DelayLine& line, float x) noexcept;
+    void watchForQuiet (int n, float passPeak) noexcept;
 
     float sampleRate = 48000.0f;
     float glide = 0.0f;
@@ -59,6 +67,10 @@ private:
 
     float y[numLines][maxPass] {};
     float u[maxPass] {};
+
+    bool dormant = true;
+    int64_t quietSamples = 0;
+    int64_t quietLimit = 0;
 };
 
 } // namespace mirn

@@ -2,11 +2,14 @@
 
 #include "EffectMath.h"
 
+#include <algorithm>
+
 namespace mirn
 {
 namespace
 {
 constexpr double rightShare = 0.75;
+constexpr float quietLevel = 1.0e-10f; // -200 dB
 } // namespace
 
 void Echo::allocate (float rate)
@@ -17,6 +20,7 @@ void Echo::allocate (float rate)
     glide = glideCoefficient (delayGlideSeconds, rate);
     returnCoefficient = (float) onePoleCoefficient (3700.0, rate);
     lowCoefficient = (float) onePoleCoefficient (sendLowCutHz, rate);
+    quietLimit = std::max (lines[0].length(), lines[1].length());
 }
 
 void Echo::reset (float echoTimeMs) noexcept
@@ -27,6 +31,8 @@ void Echo::reset (float echoTimeMs) noexcept
         returnLowpass[c] = 0.0f;
         inputLow[c] = 0.0f;
     }
+    dormant = true;
+    quietSamples = 0;
     jump (echoTimeMs);
 }
 
@@ -36,12 +42,38 @@ void Echo::jump (float echoTimeMs) noexcept
     delay[1] = rightShare * delay[0];
 }
 
-void Echo::setPass (const ParameterSnapshot& current) noexcept
+bool Echo::setPass (const ParameterSnapshot& current) noexcept
 {
     target[0] = (double) current[param::echoTime] * sampleRate / 1000.0;
     target[1] = rightShare * target[0];
-    send = current[param::echo] * 0.009f;
+    const bool sending = current[param::echo] / 100.0f > effectOnThreshold;
+    send = sending ? current[param::echo] * 0.009f : 0.0f;
     feedback = current[param::feedback] / 100.0f;
+    passPeak = 0.0f;
+
+    dormant = dormant && ! sending;
+    if (dormant)
+    {
+        delay[0] = target[0];
+        delay[1] = target[1];
+    }
+    return ! dormant;
+}
+
+void Echo::endPass (int n) noexcept
+{
+    if (send != 0.0f || passPeak >= quietLevel)
+    {
+        quietSamples = 0;
+        return;
+    }
+    quietSamples += n;
+    if (quietSamples > quietLimit)
+    {
+        // Everything in the lines is below the quiet level: sleep from silence.
+        dormant = true;
+        returnLowpass[0] = returnLowpass[1] = inputLow[0] = inputLow[1] = 0.0f;
+    }
 }
 
 void Echo::process (float& left, float& right) noexcept
@@ -57,8 +89,12 @@ void Echo::process (float& left, float& right) noexcept
     }
 
     // Each line takes the other line's return: the repeats cross over.
-    lines[0].write ((in[0] - 0.86f * inputLow[0]) * send + returnLowpass[1] * feedback);
-    lines[1].write ((in[1] - 0.86f * inputLow[1]) * send + returnLowpass[0] * feedback);
+    const float written[2] = { (in[0] - 0.86f * inputLow[0]) * send + returnLowpass[1] * feedback,
+                               (in[1] - 0.86f * inputLow[1]) * send + returnLowpass[0] * feedback };
+    lines[0].write (written[0]);
+    lines[1].write (written[1]);
+    passPeak = std::fmax (passPeak, std::fmax (std::fmax (std::fabs (written[0]), std::fabs (written[1])),
+                                               std::fmax (std::fabs (out[0]), std::fabs (out[1]))));
 
     left = in[0] + 0.75f * out[0];
     right = in[1] + 0.75f * out[1];

@@ -4,9 +4,16 @@
 // (with most of the low end removed) and by the other line's filtered return,
 // so the repeats alternate between the channels and lose treble each time.
 // The right delay is three quarters of the left; both glide to new times.
+//
+// With its send off and its lines holding nothing above -200 dB for a whole
+// line length, the echo is dormant: it does no per-sample work, its filters
+// start from zero and its delays follow their targets at once (the pass that
+// wakes it glides on from there).
 
 #include "../ParameterSnapshot.h"
 #include "DelayLine.h"
+
+#include <cstdint>
 
 namespace mirn
 {
@@ -21,10 +28,14 @@ public:
     // Sets both delays at once: left = the time, right = 0.75 x left.
     void jump (float echoTimeMs) noexcept;
 
-    void setPass (const ParameterSnapshot& current) noexcept;
+    // Per-pass values; returns whether the echo runs this pass.
+    bool setPass (const ParameterSnapshot& current) noexcept;
 
     // Turns the signal (left, right) into the dry signal plus its echoes.
     void process (float& left, float& right) noexcept;
+
+    // After a pass of n samples that ran: watches for the lines falling quiet.
+    void endPass (int n) noexcept;
 
     double delayLeft() const noexcept { return delay[0]; }
 
@@ -41,6 +52,11 @@ private:
     float inputLow[2] {};
     float send = 0.0f;
     float feedback = 0.0f;
+
+    bool dormant = true;
+    float passPeak = 0.0f; // largest value written or read in this pass
+    int64_t quietSamples = 0;
+    int64_t quietLimit = 0;
 };
 
 } // namespace mirn

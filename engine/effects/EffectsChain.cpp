@@ -90,20 +90,43 @@ void EffectsChain::process (float* left, float* right, int n, const ParameterSna
     processInserts (left, right, n, current);
 
     hall.process (left, right, n, current);
-    network.readNetwork (n, current, tidePhase);
-
-    echo.setPass (current);
+    const bool networkOn = network.readNetwork (n, current, tidePhase);
+    const bool echoOn = echo.setPass (current);
     output.setPass (current, trimGain);
+
+    // A dormant echo or network costs nothing per sample.
+    if (echoOn && networkOn)
+        mixPass<true, true> (left, right, n);
+    else if (echoOn)
+        mixPass<true, false> (left, right, n);
+    else if (networkOn)
+        mixPass<false, true> (left, right, n);
+    else
+        mixPass<false, false> (left, right, n);
+
+    if (networkOn)
+        network.writeNetwork (n);
+    if (echoOn)
+        echo.endPass (n);
+}
+
+template <bool echoOn, bool networkOn>
+void EffectsChain::mixPass (float* left, float* right, int n) noexcept
+{
     for (int i = 0; i < n; ++i)
     {
         float wetLeft = left[i];
         float wetRight = right[i];
-        echo.process (wetLeft, wetRight);
-        network.diffuseSample (i, wetLeft, wetRight);
-        output.process (wetLeft + network.returnLeft (i), wetRight + network.returnRight (i), left[i], right[i]);
+        if constexpr (echoOn)
+            echo.process (wetLeft, wetRight);
+        if constexpr (networkOn)
+        {
+            network.diffuseSample (i, wetLeft, wetRight);
+            wetLeft += network.returnLeft (i);
+            wetRight += network.returnRight (i);
+        }
+        output.process (wetLeft, wetRight, left[i], right[i]);
     }
-
-    network.writeNetwork (n);
 }
 
 } // namespace mirn

@@ -2,7 +2,8 @@
 
 // The fixed chain after the voice sum: saturation, chorus, flanger, hall, echo,
 // diffusion network, width, output gain and limiter. All delay memory is sized
-// in prepare(); process() never allocates.
+// in prepare(); process() never allocates. An effect whose mix or send is off
+// and whose tail has ended does no per-sample work.
 
 #include "../ParameterSnapshot.h"
 #include "Chorus.h"
@@ -40,6 +41,10 @@ public:
 
 private:
     void processInserts (float* left, float* right, int n, const ParameterSnapshot& current);
+
+    // Echo, diffusion send and return, width, gain and limiter, sample by sample.
+    template <bool echoOn, bool networkOn>
+    void mixPass (float* left, float* right, int n) noexcept;
 
     float sampleRate = 48000.0f;
     Saturation saturation;
