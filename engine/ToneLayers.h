@@ -48,7 +48,9 @@ constexpr float fractionScale = 1.0f / (float) (1 << fractionBits);
 
 inline uint32_t fromCycles (float cycles) noexcept
 {
-    const double fraction = (double) cycles - std::floor ((double) cycles);
+    // Truncation instead of floor: for a negative value the result differs by
+    // a whole cycle, which the 32-bit wrap removes.
+    const double fraction = (double) cycles - (double) (int64_t) cycles;
     return (uint32_t) (int64_t) (fraction * 4294967296.0 + 0.5); // 2^32 wraps to 0
 }
 

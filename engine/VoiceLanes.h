@@ -35,9 +35,9 @@ struct alignas (32) LaneRecords
     float s1L[W], s1R[W], s2L[W], s2R[W], tailL[W], tailR[W], outL[W], outR[W];
 
     // Unused lanes play silence: zero gains and states, phases that stand still.
-    LaneRecords (int32_t sineTable) noexcept
+    void silence (size_t from, int32_t sineTable) noexcept
     {
-        for (size_t l = 0; l < W; ++l)
+        for (size_t l = from; l < W; ++l)
         {
             tableLow[l] = tableHigh[l] = sine[l] = (uint32_t) sineTable;
             incA[l] = incB[l] = incF[l] = incC[l] = incU[l] = 0;
@@ -50,8 +50,9 @@ struct alignas (32) LaneRecords
         }
     }
 
-    void take (size_t l, const Voice& v, const LayerSetup& s) noexcept
+    void take (size_t l, const Voice& v, const LayerSetup& s, int32_t sineTable) noexcept
     {
+        sine[l] = (uint32_t) sineTable;
         tableLow[l] = (uint32_t) s.tableLow;
         tableHigh[l] = (uint32_t) s.tableHigh;
         incA[l] = s.incrementA;
@@ -131,8 +132,9 @@ inline typename V::Float flushNegligible (typename V::Float x) noexcept
 }
 
 // Renders up to V::width voices for n samples and adds each sample's lanes
-// into sums[i] (one register per sample).
-template <typename V>
+// into sums[i] (one register per sample). In a steady group every voice is
+// held at full level with its bloom complete, so the ramps need no work.
+template <typename V, bool steady>
 void renderGroup (LaneRecords<V>& r, const PassConstants& pass, int n, typename V::Float* sumsLeft,
                   typename V::Float* sumsRight) noexcept
 {
@@ -165,10 +167,14 @@ void renderGroup (LaneRecords<V>& r, const PassConstants& pass, int n, typename 
 
     for (int i = 0; i < n; ++i)
     {
-        const F ramp = V::min (one, V::add (attackRamp, attackStep));
-        attackRamp = V::select (releasing, attackRamp, ramp);
-        level = V::select (releasing, V::mul (level, releaseFactor), V::mul (V::mul (V::sub (three, V::mul (two, ramp)), ramp), ramp));
-        bloomRamp = V::min (one, V::add (bloomRamp, bloomStep));
+        if constexpr (! steady)
+        {
+            const F ramp = V::min (one, V::add (attackRamp, attackStep));
+            attackRamp = V::select (releasing, attackRamp, ramp);
+            level = V::select (releasing, V::mul (level, releaseFactor),
+                               V::mul (V::mul (V::sub (three, V::mul (two, ramp)), ramp), ramp));
+            bloomRamp = V::min (one, V::add (bloomRamp, bloomStep));
+        }
 
         seed = V::addInt (V::mulInt (seed, noiseMultiplier), noiseIncrement);
         const F white = V::mul (V::toFloat (seed), noiseScale);
@@ -238,10 +244,21 @@ void renderVoiceLanes (Voice* const* voices, const LayerSetup* setups, int count
     for (int first = 0; first < count; first += W)
     {
         const int lanes = std::min (W, count - first);
-        LaneRecords<V> records (sineOffset (*pass.tables));
+        LaneRecords<V> records;
+        const int32_t sine = sineOffset (*pass.tables);
+        records.silence ((size_t) lanes, sine);
         for (int l = 0; l < lanes; ++l)
-            records.take ((size_t) l, *voices[first + l], setups[first + l]);
-        renderGroup<V> (records, pass, n, sumsLeft, sumsRight);
+            records.take ((size_t) l, *voices[first + l], setups[first + l], sine);
+        bool steady = true;
+        for (int l = 0; l < lanes; ++l)
+        {
+            const Voice& v = *voices[first + l];
+            steady = steady && ! v.releasing && v.attackRamp >= 1.0f && v.bloomRamp >= 1.0f;
+        }
+        if (steady)
+            renderGroup<V, true> (records, pass, n, sumsLeft, sumsRight);
+        else
+            renderGroup<V, false> (records, pass, n, sumsLeft, sumsRight);
         for (int l = 0; l < lanes; ++l)
             records.giveBack ((size_t) l, *voices[first + l]);
     }

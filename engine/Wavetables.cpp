@@ -84,7 +84,11 @@ const Wavetables& wavetables()
 
 float sin1 (float p) noexcept
 {
-    return lookup (wavetables().sine, p - std::floor (p));
+    // frac (p) without a call to floor, which the baseline instruction set lacks.
+    float fraction = p - (float) (int64_t) p;
+    if (fraction < 0.0f)
+        fraction += 1.0f;
+    return lookup (wavetables().sine, fraction);
 }
 
 float waveformPreview (const ParameterSnapshot& values, float x) noexcept
