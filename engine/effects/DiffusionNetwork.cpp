@@ -84,17 +84,20 @@ bool DiffusionNetwork::readNetwork (int n, const ParameterSnapshot& current, flo
     {
         // Each line swings between its base delay and 0.44 ms more, at its own tide phase.
         const float delay = (sin1 (0.173f * (float) l + tidePhase) + 1.0f) * sampleRate * 0.00022f + baseDelay[l];
-        float* out = y[l];
-        lines[l].readRun (delay, out, n);
-
-        float state = damping[l];
-        for (int i = 0; i < n; ++i)
-        {
-            state += (out[i] - state) * kd;
-            out[i] = state;
-        }
-        damping[l] = state;
+        lines[l].readRun (delay, y[l], n);
     }
+
+    // The eight damping low-passes side by side, so that their recurrences
+    // overlap instead of waiting on each other.
+    float state[numLines];
+    std::copy (std::begin (damping), std::end (damping), state);
+    for (int i = 0; i < n; ++i)
+        for (int l = 0; l < numLines; ++l)
+        {
+            state[l] += (y[l][i] - state[l]) * kd;
+            y[l][i] = state[l];
+        }
+    std::copy (std::begin (state), std::end (state), damping);
     return true;
 }
 
@@ -145,7 +148,7 @@ void DiffusionNetwork::writeNetwork (int n) noexcept
         {
             const float v = y[l][i] * gain + input * u[i];
             lines[l].write (v);
-            passPeak = std::fmax (passPeak, std::fmax (std::fabs (v), std::fabs (u[i])));
+            passPeak = std::max ({ passPeak, std::fabs (v), std::fabs (u[i]) });
         }
     }
     watchForQuiet (n, passPeak);

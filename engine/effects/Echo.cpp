@@ -93,8 +93,7 @@ void Echo::process (float& left, float& right) noexcept
                                (in[1] - 0.86f * inputLow[1]) * send + returnLowpass[0] * feedback };
     lines[0].write (written[0]);
     lines[1].write (written[1]);
-    passPeak = std::fmax (passPeak, std::fmax (std::fmax (std::fabs (written[0]), std::fabs (written[1])),
-                                               std::fmax (std::fabs (out[0]), std::fabs (out[1]))));
+    passPeak = std::max ({ passPeak, std::fabs (written[0]), std::fabs (written[1]), std::fabs (out[0]), std::fabs (out[1]) });
 
     left = in[0] + 0.75f * out[0];
     right = in[1] + 0.75f * out[1];

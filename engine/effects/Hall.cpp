@@ -2,6 +2,7 @@
 
 #include "EffectMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -18,7 +19,7 @@ float peak (const float* left, const float* right, int n) noexcept
 {
     float p = 0.0f;
     for (int i = 0; i < n; ++i)
-        p = std::fmax (p, std::fmax (std::fabs (left[i]), std::fabs (right[i])));
+        p = std::max ({ p, std::fabs (left[i]), std::fabs (right[i]) }); // not fmax: a call per sample
     return p;
 }
 } // namespace
@@ -74,7 +75,7 @@ void Hall::watchForResidue (float inputPeak, float outputPeak, int n) noexcept
         return;
     }
 
-    windowPeak = std::fmax (windowPeak, outputPeak);
+    windowPeak = std::max (windowPeak, outputPeak);
     windowSamples += n;
     if (windowSamples < windowLength)
         return;
