@@ -229,41 +229,35 @@ void renderGroup (LaneRecords<V>& r, const PassConstants& pass, int n, typename 
     V::store (r.outR, outR);
 }
 
-// Every voice of the pass, V::width at a time; the lanes of each sample are
-// summed into left and right at the end.
+// Renders `count` voices (at most V::width) as one group into the sums.
 template <typename V>
-void renderVoiceLanes (Voice* const* voices, const LayerSetup* setups, int count, const PassConstants& pass,
-                       float* left, float* right, int n) noexcept
+void renderLaneGroup (Voice* const* voices, const LayerSetup* setups, int count, const PassConstants& pass, int n,
+                      typename V::Float* sumsLeft, typename V::Float* sumsRight) noexcept
 {
-    using F = typename V::Float;
-    constexpr int W = V::width;
-    F sumsLeft[maxPassSamples], sumsRight[maxPassSamples];
-    for (int i = 0; i < n; ++i)
-        sumsLeft[i] = sumsRight[i] = V::set (0.0f);
-
-    for (int first = 0; first < count; first += W)
+    LaneRecords<V> records;
+    const int32_t sine = sineOffset (*pass.tables);
+    records.silence ((size_t) count, sine);
+    bool steady = true;
+    for (int l = 0; l < count; ++l)
     {
-        const int lanes = std::min (W, count - first);
-        LaneRecords<V> records;
-        const int32_t sine = sineOffset (*pass.tables);
-        records.silence ((size_t) lanes, sine);
-        for (int l = 0; l < lanes; ++l)
-            records.take ((size_t) l, *voices[first + l], setups[first + l], sine);
-        bool steady = true;
-        for (int l = 0; l < lanes; ++l)
-        {
-            const Voice& v = *voices[first + l];
-            steady = steady && ! v.releasing && v.attackRamp >= 1.0f && v.bloomRamp >= 1.0f;
-        }
-        if (steady)
-            renderGroup<V, true> (records, pass, n, sumsLeft, sumsRight);
-        else
-            renderGroup<V, false> (records, pass, n, sumsLeft, sumsRight);
-        for (int l = 0; l < lanes; ++l)
-            records.giveBack ((size_t) l, *voices[first + l]);
+        const Voice& v = *voices[l];
+        records.take ((size_t) l, v, setups[l], sine);
+        steady = steady && ! v.releasing && v.attackRamp >= 1.0f && v.bloomRamp >= 1.0f;
     }
+    if (steady)
+        renderGroup<V, true> (records, pass, n, sumsLeft, sumsRight);
+    else
+        renderGroup<V, false> (records, pass, n, sumsLeft, sumsRight);
+    for (int l = 0; l < count; ++l)
+        records.giveBack ((size_t) l, *voices[l]);
+}
 
-    alignas (32) float laneValues[(size_t) W];
+// Adds the lanes of each sample's sums to left and right.
+template <typename V>
+void addLanes (const typename V::Float* sumsLeft, const typename V::Float* sumsRight, float* left, float* right,
+               int n) noexcept
+{
+    alignas (32) float laneValues[(size_t) V::width];
     for (int i = 0; i < n; ++i)
     {
         for (const auto& [sums, out] : { std::pair { sumsLeft, left }, std::pair { sumsRight, right } })
@@ -275,6 +269,43 @@ void renderVoiceLanes (Voice* const* voices, const LayerSetup* setups, int count
             out[i] += sum;
         }
     }
+}
+
+// Every voice of the pass in groups of Wide::width lanes; a last group that
+// fits the lanes of Narrow (the same or a narrower set) runs there instead,
+// so that a few voices do not pay for a whole wide register.
+template <typename Wide, typename Narrow>
+void renderVoiceLanes (Voice* const* voices, const LayerSetup* setups, int count, const PassConstants& pass,
+                       float* left, float* right, int n) noexcept
+{
+    typename Wide::Float wideLeft[maxPassSamples], wideRight[maxPassSamples];
+    typename Narrow::Float narrowLeft[maxPassSamples], narrowRight[maxPassSamples];
+    bool anyWide = false, anyNarrow = false;
+
+    for (int first = 0; first < count;)
+    {
+        const int remaining = count - first;
+        if (remaining <= Narrow::width)
+        {
+            for (int i = 0; i < n; ++i)
+                narrowLeft[i] = narrowRight[i] = Narrow::set (0.0f);
+            renderLaneGroup<Narrow> (voices + first, setups + first, remaining, pass, n, narrowLeft, narrowRight);
+            anyNarrow = true;
+            break;
+        }
+        if (! anyWide)
+            for (int i = 0; i < n; ++i)
+                wideLeft[i] = wideRight[i] = Wide::set (0.0f);
+        const int lanes = std::min (Wide::width, remaining);
+        renderLaneGroup<Wide> (voices + first, setups + first, lanes, pass, n, wideLeft, wideRight);
+        anyWide = true;
+        first += lanes;
+    }
+
+    if (anyWide)
+        addLanes<Wide> (wideLeft, wideRight, left, right, n);
+    if (anyNarrow)
+        addLanes<Narrow> (narrowLeft, narrowRight, left, right, n);
 }
 } // namespace
 } // namespace mirn

@@ -24,7 +24,7 @@ namespace mirn
 void renderVoicesAvx2 (Voice* const* voices, const LayerSetup* setups, int count, const PassConstants& pass,
                        float* left, float* right, int n) noexcept
 {
-    renderVoiceLanes<simd::Avx2> (voices, setups, count, pass, left, right, n);
+    renderVoiceLanes<simd::Avx2, simd::Sse2> (voices, setups, count, pass, left, right, n);
 }
 } // namespace mirn
 
