@@ -1,5 +1,5 @@
-#include "../core/MirnProcessor.h"
-#include "FactorySounds.h"
+#include "MirnProcessor.h"
+#include "library/FactorySounds.h"
 
 void MirnProcessor::loadFactorySound (int index)
 {

@@ -1,6 +1,5 @@
 #include "MirnProcessor.h"
 
-#include "../editor/MirnEditor.h"
 #include "ParameterLayout.h"
 
 #include <cmath>
@@ -10,11 +9,12 @@ namespace
 int readInt (const std::atomic<float>* value) noexcept { return (int) value->load (std::memory_order_relaxed); }
 } // namespace
 
-MirnProcessor::MirnProcessor()
+MirnProcessor::MirnProcessor (EditorFactory factory)
     : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       parameters (*this, nullptr, "AmbersolMirn", mirn::createParameterLayout()),
       harmony (parameters),
-      sequence (parameters)
+      sequence (parameters),
+      editorFactory (std::move (factory))
 {
     const auto& table = mirn::soundParameters();
     for (int i = 0; i < mirn::numSoundParameters; ++i)
@@ -85,7 +85,12 @@ bool MirnProcessor::producesMidi() const { return false; }
 bool MirnProcessor::supportsMPE() const { return false; }
 bool MirnProcessor::isMidiEffect() const { return false; }
 
-juce::AudioProcessorEditor* MirnProcessor::createEditor() { return new MirnEditor (*this); }
+juce::AudioProcessorEditor* MirnProcessor::createEditor()
+{
+    if (editorFactory)
+        return editorFactory (*this);
+    return new juce::GenericAudioProcessorEditor (*this);
+}
 bool MirnProcessor::hasEditor() const { return true; }
 
 int MirnProcessor::getNumPrograms() { return 1; }

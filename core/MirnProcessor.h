@@ -5,17 +5,18 @@
 // Audio-thread work is processBlock() and what it calls; everything else runs
 // on the message thread.
 
-#include "../engine/Engine.h"
-#include "../harmony/ChordScheduler.h"
-#include "../harmony/HarmonyEngine.h"
-#include "../sequencer/Sequence.h"
-#include "KeyboardInput.h"
-#include "SoundParameters.h"
+#include "common/KeyboardInput.h"
+#include "common/SoundParameters.h"
+#include "engine/Engine.h"
+#include "harmony/ChordScheduler.h"
+#include "harmony/HarmonyEngine.h"
+#include "sequencer/Sequence.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <array>
 #include <atomic>
+#include <functional>
 
 class MirnProcessor : public juce::AudioProcessor
 {
@@ -27,7 +28,12 @@ public:
     static constexpr int minEditorWidth = 840;   // editor widths kept in a session
     static constexpr int maxEditorWidth = 1764;
 
-    MirnProcessor();
+    // Makes the window for a processor. The plug-in entry passes the one that
+    // makes the instrument's editor; without one (tests, tools) the processor
+    // shows the framework's generic view of its parameters.
+    using EditorFactory = std::function<juce::AudioProcessorEditor* (MirnProcessor&)>;
+
+    explicit MirnProcessor (EditorFactory editorFactory = {});
     ~MirnProcessor() override;
 
     //==========================================================================
@@ -127,6 +133,7 @@ public:
 private:
     juce::String soundName;
     mirn::Engine engine;
+    EditorFactory editorFactory;
     float scratchLeft[maxScratch] {};
     float scratchRight[maxScratch] {};
 

@@ -1,7 +1,7 @@
 #include "MirnProcessor.h"
 
-#include "../library/FactorySounds.h"
-#include "XmlReading.h"
+#include "library/FactorySounds.h"
+#include "common/XmlReading.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 // The built-in bank of 108 factory sounds in 15 families.
 
-#include "../core/SoundParameters.h"
+#include "common/SoundParameters.h"
 
 #include <array>
 

@@ -1,3 +1,9 @@
-#include "MirnProcessor.h"
+// The plug-in formats' entry point: a processor that opens the instrument's editor.
 
-juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter() { return new MirnProcessor(); }
+#include "core/MirnProcessor.h"
+#include "editor/MirnEditor.h"
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new MirnProcessor ([] (MirnProcessor& processor) { return new MirnEditor (processor); });
+}

@@ -1,7 +1,7 @@
 #include "Sequence.h"
 #include "StepTiming.h"
 
-#include "../core/UserFolders.h"
+#include "common/UserFolders.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "Sequence.h"
 
-#include "../core/UserFolders.h"
-#include "../core/XmlReading.h"
+#include "common/UserFolders.h"
+#include "common/XmlReading.h"
 
 namespace mirn
 {

@@ -9,7 +9,7 @@
 // for the pass, diffuseSample() feeds the send one sample at a time, and
 // writeNetwork() mixes and writes the pass back into the lines.
 
-#include "../ParameterSnapshot.h"
+#include "engine/ParameterSnapshot.h"
 #include "DelayLine.h"
 
 namespace mirn

@@ -1,6 +1,6 @@
 #include "LibraryPanel.h"
 
-#include "core/UserFolders.h"
+#include "common/UserFolders.h"
 
 LibraryPanel::LibraryPanel (const juce::File& folder) : favouritesFolder (folder) { setName ("Preset browser"); }
 

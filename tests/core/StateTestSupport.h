@@ -3,7 +3,7 @@
 // Shared fixture and helpers for tests that drive a real processor.
 
 #include "core/MirnProcessor.h"
-#include "core/UserFolders.h"
+#include "common/UserFolders.h"
 
 #include <gtest/gtest.h>
 

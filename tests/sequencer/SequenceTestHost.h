@@ -3,7 +3,7 @@
 // A bare processor that holds only the sequencer's parameters, and helpers that
 // drive renderBlock over many blocks and collect what it emits.
 
-#include "core/UserFolders.h"
+#include "common/UserFolders.h"
 #include "sequencer/Sequence.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "RenderOptions.h"
 
 #include "core/MirnProcessor.h"
-#include "core/UserFolders.h"
-#include "core/XmlReading.h"
+#include "common/UserFolders.h"
+#include "common/XmlReading.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
