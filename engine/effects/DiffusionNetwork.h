@@ -10,6 +10,7 @@
 // writeNetwork() mixes and writes the pass back into the lines.
 
 #include "engine/ParameterSnapshot.h"
+#include "engine/RenderPass.h"
 #include "DelayLine.h"
 
 namespace mirn
@@ -18,7 +19,7 @@ class DiffusionNetwork
 {
 public:
     static constexpr int numLines = 8;
-    static constexpr int maxPass = 32;
+    static constexpr int maxPass = maxPassLength;
 
     void allocate (float sampleRate);
 

@@ -117,9 +117,7 @@ juce::String applySettings (MirnProcessor& processor, const RenderOptions& optio
             return "parameter '" + juce::String (id) + "' takes values from " + juce::String (range.start)
                    + " to " + juce::String (range.end) + ", not " + juce::String (value);
 
-        parameter->beginChangeGesture();
-        parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) value));
-        parameter->endChangeGesture();
+        mirn::setInOneGesture (*parameter, (float) value);
     }
     return {};
 }
