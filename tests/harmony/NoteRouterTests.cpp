@@ -1,5 +1,6 @@
 #include "common/ParameterGesture.h"
 #include "harmony/NoteRouter.h"
+#include "support/BareProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ using Source = NoteRouter::Source;
 namespace
 {
 // The harmony parameters alone, in a processor that does nothing else.
-class HarmonyHost : public juce::AudioProcessor
+class HarmonyHost : public mirn::test::BareProcessor
 {
 public:
     HarmonyHost() : parameters (*this, nullptr, "AmbersolMirn", makeLayout()), harmony (parameters) {}
@@ -26,24 +27,6 @@ public:
 
     void set (const juce::String& id, float plain) { mirn::setInOneGesture (*parameters.getParameter (id), plain); }
 
-    const juce::String getName() const override { return "Harmony host"; }
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-    using juce::AudioProcessor::processBlock;
-    double getTailLengthSeconds() const override { return 0.0; }
-    bool acceptsMidi() const override { return true; }
-    bool producesMidi() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
-
     juce::AudioProcessorValueTreeState parameters;
     mirn::HarmonyEngine harmony;
 };
@@ -53,29 +36,30 @@ public:
 class Recorder : public mirn::NoteTarget
 {
 public:
+    using S = juce::String;
+
     void noteOn (int channel, int note, float, int keySlot, uint64_t serial) override
     {
-        log ("on " + std::to_string (channel) + " " + std::to_string (note) + " slot " + std::to_string (keySlot)
-             + " #" + std::to_string (serial));
+        log ("on " + S (channel) + " " + S (note) + " slot " + S (keySlot) + " #" + S (serial));
     }
     void noteOff (int channel, int keySlot, uint64_t serial) override
     {
-        log ("off " + std::to_string (channel) + " slot " + std::to_string (keySlot) + " #" + std::to_string (serial));
+        log ("off " + S (channel) + " slot " + S (keySlot) + " #" + S (serial));
     }
     void controller (int channel, int number, int value) override
     {
-        log ("cc " + std::to_string (channel) + " " + std::to_string (number) + " " + std::to_string (value));
+        log ("cc " + S (channel) + " " + S (number) + " " + S (value));
     }
-    void pitchBend (int, int value) override { log ("bend " + std::to_string (value)); }
+    void pitchBend (int, int value) override { log ("bend " + S (value)); }
     void channelPressure (int, float) override { log ("pressure"); }
-    void recordKey (int note, int) override { log ("record " + std::to_string (note)); }
+    void recordKey (int note, int) override { log ("record " + S (note)); }
     void render (int start, int count) override
     {
         EXPECT_EQ (start, rendered) << "pieces must follow each other";
         rendered += count;
     }
 
-    void log (const std::string& what) { events.push_back ("@" + std::to_string (rendered) + " " + what); }
+    void log (const juce::String& what) { events.push_back (("@" + S (rendered) + " " + what).toStdString()); }
 
     std::vector<std::string> events;
     int rendered = 0;
@@ -98,11 +82,11 @@ juce::MidiBuffer bufferOf (std::initializer_list<Timed> events)
 class NoteRouting : public ::testing::Test
 {
 protected:
-    void play (const juce::MidiBuffer& host, const juce::MidiBuffer& pads, const juce::MidiBuffer& sequencer,
+    void play (const juce::MidiBuffer& keys, const juce::MidiBuffer& pads, const juce::MidiBuffer& sequencer,
                int numSamples = 512)
     {
         recorder.rendered = 0;
-        router.playBlock ({ { &host, Source::host }, { &pads, Source::pad }, { &sequencer, Source::sequencer } },
+        router.playBlock ({ { &keys, Source::host }, { &pads, Source::pad }, { &sequencer, Source::sequencer } },
                           numSamples);
         EXPECT_EQ (recorder.rendered, numSamples);
     }
