@@ -93,6 +93,7 @@ inline RepaintRecorder& recordRepaints (juce::Component& c)
 {
     auto* recorder = new RepaintRecorder();
     c.setCachedComponentImage (recorder); // the component owns it
+    recorder->clear();                    // installing it repaints
     return *recorder;
 }
 

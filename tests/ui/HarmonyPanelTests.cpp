@@ -455,8 +455,6 @@ TEST_F (ChordsPage, ProgressionBoxSetsThePadsAndAnEditedPadShowsCustomBank)
 TEST_F (ChordsPage, HostAutomationShowsWithinOneTickAndQuietTicksRepaintNothing)
 {
     auto& repaints = recordRepaints (*panel);
-    pumpMessages();
-    repaints.clear();
     panel->refresh();
     EXPECT_EQ (repaints.requests, 0);
 
