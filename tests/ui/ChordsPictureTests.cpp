@@ -4,6 +4,7 @@
 #include "UiTestSupport.h"
 
 #include "editor/Palette.h"
+#include "editor/Skin.h"
 #include "harmony/ui/HarmonyPanel.h"
 #include "harmony/ui/PerformanceKeyboard.h"
 
@@ -13,9 +14,12 @@ TEST (ChordsPictures, SetupAndTimingViewsAboveTheKeyboard)
     if (folder.isEmpty())
         GTEST_SKIP() << "set WENDRAL_CHORDS_PICTURES to a folder to draw the pictures";
 
+    MirnEditor::Skin skin;
     MirnProcessor processor;
     HarmonyPanel panel (processor);
     PerformanceKeyboard keyboard (processor);
+    panel.setLookAndFeel (&skin);
+    keyboard.setLookAndFeel (&skin);
     juce::ComboBox octaveBox;
     panel.setBounds (18, 284, 944, 248);
     keyboard.setBounds (20, 584, 718, 62);

@@ -7,6 +7,7 @@
 #include "common/ParameterGesture.h"
 #include "core/UserFolders.h"
 #include "editor/Fonts.h"
+#include "editor/Skin.h"
 #include "harmony/ui/HarmonyPanel.h"
 
 #include <thread>
@@ -50,6 +51,7 @@ protected:
     {
         mirn::setUserDataFolderForTesting (userFolder.getFile());
         panel = std::make_unique<HarmonyPanel> (processor);
+        panel->setLookAndFeel (&skin); // as the editor's skin reaches its pages
         panel->setBounds (0, 0, 944, 248); // its place in the editor is 18, 284, 944, 248
         panel->setVisible (true);
     }
@@ -118,6 +120,7 @@ protected:
     }
 
     juce::TemporaryFile userFolder;
+    MirnEditor::Skin skin;
     MirnProcessor processor;
     std::unique_ptr<HarmonyPanel> panel;
 };
