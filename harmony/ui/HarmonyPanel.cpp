@@ -98,9 +98,7 @@ HarmonyPanel::HarmonyPanel (MirnProcessor& owner) : processor (owner)
 
     connectActions();
 
-    editPadBox.setSelectedId (1, juce::dontSendNotification);
-    padDegreeBox.setSelectedId (padDegree (0) + 1, juce::dontSendNotification);
-    padFormulaBox.setSelectedId (padShape (0) + 1, juce::dontSendNotification);
+    selectPad (0);
     refresh();
 }
 

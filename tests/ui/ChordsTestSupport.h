@@ -8,6 +8,7 @@
 #include "support/ProcessorHarness.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 namespace chords

@@ -10,6 +10,7 @@
 #include "editor/Skin.h"
 #include "harmony/ui/HarmonyPanel.h"
 
+#include <functional>
 #include <thread>
 
 using namespace chords;

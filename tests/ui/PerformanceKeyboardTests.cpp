@@ -83,16 +83,18 @@ TEST_F (Keyboard, RangeFollowsEverySizeAndOctave)
 
             const auto& s = sizes[size];
             const int lowest = s.lowest[octave];
-            int whiteKeys = 0;
-            for (int n = lowest; n < lowest + s.keys; ++n)
-                whiteKeys += (((1 << 1) | (1 << 3) | (1 << 6) | (1 << 8) | (1 << 10)) >> (n % 12) & 1) == 0;
+            const int highest = lowest + s.keys - 1;
+            float rightmostWhiteEdge = 0.0f;
+            for (int n = lowest; n <= highest; ++n)
+                if (! juce::MidiMessage::isMidiNoteBlack (n))
+                    rightmostWhiteEdge = std::max (rightmostWhiteEdge, keyboard.getRectangleForKey (n).getRight());
 
             const auto where = juce::String (s.name) + " at octave index " + juce::String (octave);
             EXPECT_EQ (keyboard.getRangeStart(), lowest) << where;
-            EXPECT_EQ (keyboard.getRangeEnd(), lowest + s.keys - 1) << where;
+            EXPECT_EQ (keyboard.getRangeEnd(), highest) << where;
             EXPECT_EQ (keyboard.getLowestVisibleKey(), lowest) << where;
-            EXPECT_FLOAT_EQ (keyboard.getKeyWidth(), 718.0f / (float) whiteKeys) << where;
-            EXPECT_NEAR (keyboard.getRectangleForKey (lowest + s.keys - 1).getRight(), 718.0f, 718.0f / whiteKeys) << where;
+            EXPECT_EQ (keyboard.getRectangleForKey (lowest).getX(), 0.0f) << where;
+            EXPECT_NEAR (rightmostWhiteEdge, 718.0f, 0.01f) << where; // the white keys fill the strip
             EXPECT_EQ (octaveBox.isEnabled(), s.keys != 128) << where;
         }
     }
