@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "Palette.h"
+#include "Skin.h"
 
 #include <cmath>
 
@@ -152,7 +153,7 @@ void MirnEditor::Flight::paint (juce::Graphics& g)
     g.setColour (hasKeyboardFocus (false) ? mirn::palette::blue : restingBorder);
     g.drawRoundedRectangle (body, 9.0f, 1.0f);
 
-    drawTitle (g);
+    Skin::drawSectionTitle (g, "FLIGHT PATH", 15.0f, 8.0f, mirn::palette::text);
 
     const auto plot = plotArea (getWidth(), getHeight());
     drawGrid (g, plot);
@@ -164,15 +165,6 @@ void MirnEditor::Flight::paint (juce::Graphics& g)
 
     drawPoint (g, plot, point);
     drawLabels (g, spectrum, drift);
-}
-
-void MirnEditor::Flight::drawTitle (juce::Graphics& g) const
-{
-    auto font = mirn::skinFont (12.0f, true);
-    font.setExtraKerningFactor (0.11f);
-    g.setFont (font);
-    g.setColour (mirn::palette::text);
-    g.drawText ("FLIGHT PATH", juce::Rectangle<float> (15.0f, 8.0f, 345.0f, 20.0f), juce::Justification::centredLeft, false);
 }
 
 void MirnEditor::Flight::drawGrid (juce::Graphics& g, juce::Rectangle<float> plot) const

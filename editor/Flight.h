@@ -29,7 +29,6 @@ private:
     // The plot area inside a pad of this size, in local coordinates.
     static juce::Rectangle<float> plotArea (int width, int height) noexcept;
     juce::Point<float> orbitPoint (float angle, float spectrum, float drift, float depth) const noexcept;
-    void drawTitle (juce::Graphics&) const;
     void drawGrid (juce::Graphics&, juce::Rectangle<float> plot) const;
     void drawOrbit (juce::Graphics&, float spectrum, float drift, float depth) const;
     void drawPoint (juce::Graphics&, juce::Rectangle<float> plot, juce::Point<float> point) const;

@@ -2,6 +2,7 @@
 #include "UiTestSupport.h"
 
 #include "editor/InstrumentAbout.h"
+#include "editor/Skin.h"
 
 #include <memory>
 
@@ -29,6 +30,7 @@ class AboutBox : public ::testing::Test
 protected:
     void show (int width, int height)
     {
+        editor.setLookAndFeel (&skin);
         editor.addAndMakeVisible (about.getOpenButton());
         editor.addChildComponent (about);
         editor.setSize (width, height);
@@ -43,6 +45,7 @@ protected:
     {
         about.close();
         screen.reset();
+        editor.setLookAndFeel (nullptr);
     }
 
     void clickAbout()
@@ -62,6 +65,7 @@ protected:
         return found;
     }
 
+    MirnEditor::Skin skin;
     juce::Component editor;
     talvence::InstrumentAbout about { accent, "Space Ambient Synthesizer" };
     std::unique_ptr<OnScreen> screen;

@@ -2,6 +2,7 @@
 #include "UiTestSupport.h"
 
 #include "editor/ModulePresets.h"
+#include "editor/Skin.h"
 
 namespace
 {
@@ -189,7 +190,9 @@ TEST_F (ModulePresets, AValueMovedByTheHostTurnsTheBoxToCustomOnTheNextTick)
 
 TEST_F (ModulePresets, TheEchoReadoutShowsTempoAndTapsWhileSyncedAndEchoTimeIsDisabled)
 {
+    MirnEditor::Skin skin;
     juce::Component page;
+    page.setLookAndFeel (&skin);
     page.setSize (980, 370);
     page.addAndMakeVisible (controls.moduleSelector);
     page.addAndMakeVisible (controls.echoReadout);
@@ -227,4 +230,5 @@ TEST_F (ModulePresets, TheEchoReadoutShowsTempoAndTapsWhileSyncedAndEchoTimeIsDi
     EXPECT_EQ (controls.echoReadout.getText(), "");
     EXPECT_TRUE (echoTimeSlider.isEnabled());
     page.removeAllChildren();
+    page.setLookAndFeel (nullptr);
 }
