@@ -32,7 +32,7 @@ struct WindowManagerAtoms
         if (openDisplay == nullptr || internAtom == nullptr || flush == nullptr)
             return;
 
-        void* display = openDisplay (nullptr);
+        display = openDisplay (nullptr);
         if (display == nullptr)
             return;
 
@@ -41,6 +41,8 @@ struct WindowManagerAtoms
             internAtom (display, name, 0);
         flush (display);
     }
+
+    void* display = nullptr;   // held open for the whole run
 };
 
 const WindowManagerAtoms atoms;
