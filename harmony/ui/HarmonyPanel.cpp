@@ -61,6 +61,14 @@ void name (juce::Component& c, const juce::String& text)
     c.setName (text);
     c.setTitle (text);
 }
+
+// A combo box's accessibility handler speaks the chosen item as its title, so
+// the box's own name reaches a screen reader as its description.
+void name (juce::ComboBox& box, const juce::String& text)
+{
+    name (static_cast<juce::Component&> (box), text);
+    box.setDescription (text);
+}
 } // namespace
 
 HarmonyPanel::HarmonyPanel (MirnProcessor& owner) : processor (owner)

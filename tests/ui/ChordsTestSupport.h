@@ -1,9 +1,11 @@
 #pragma once
 
 // Helpers for the Chords page and keyboard suites: finding controls by name,
-// synthesized mouse events, a recorder of repaint requests, and a processor
-// driven as a host drives it with a plain sine voice that is easy to measure.
+// pressing buttons, a recorder of the area that repaint requests cover, a log
+// of what reaches a keyboard state, and a processor driven as a host drives
+// it with a plain sine voice that is easy to measure.
 
+#include "InteractionSupport.h"
 #include "UiTestSupport.h"
 #include "support/ProcessorHarness.h"
 
@@ -36,19 +38,9 @@ Type& named (juce::Component& parent, const juce::String& name)
     return *found;
 }
 
-// A left-button mouse event on c at p (in c's coordinates).
-inline juce::MouseEvent mouseAt (juce::Component& c, juce::Point<float> p, int clicks = 1)
-{
-    const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), p,
-                             juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
-                             juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, p, now, clicks,
-                             false);
-}
-
 // A button pressed and let go with the mouse at its centre.
-inline void press (juce::Component& c) { c.mouseDown (mouseAt (c, c.getLocalBounds().getCentre().toFloat())); }
-inline void release (juce::Component& c) { c.mouseUp (mouseAt (c, c.getLocalBounds().getCentre().toFloat())); }
+inline void press (juce::Component& c) { c.mouseDown (mouseEventAt (c, c.getLocalBounds().getCentre().toFloat())); }
+inline void release (juce::Component& c) { c.mouseUp (mouseEventAt (c, c.getLocalBounds().getCentre().toFloat())); }
 
 inline juce::StringArray strings (std::initializer_list<juce::String> list)
 {
@@ -59,7 +51,8 @@ inline juce::StringArray strings (std::initializer_list<juce::String> list)
 }
 
 // Installed as a component's cached image, it sees every repaint request that
-// reaches the component, from itself or any child, without a window.
+// reaches the component, from itself or any child, without a window, and
+// keeps the area they cover.
 class RepaintRecorder : public juce::CachedComponentImage
 {
 public:

@@ -20,31 +20,6 @@ namespace
 const juce::Colour panelFill { 0xff151f31 };
 const juce::Colour captionColour { 0xffc0cde1 };
 
-// Which parameter gestures began and ended, by parameter index.
-class GestureLog : private juce::AudioProcessorListener
-{
-public:
-    explicit GestureLog (juce::AudioProcessor& p) : processor (p) { processor.addListener (this); }
-    ~GestureLog() override { processor.removeListener (this); }
-
-    std::vector<std::pair<int, bool>> take() { return std::exchange (gestures, {}); }
-
-private:
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override
-    {
-        gestures.push_back ({ index, true });
-    }
-    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override
-    {
-        gestures.push_back ({ index, false });
-    }
-
-    juce::AudioProcessor& processor;
-    std::vector<std::pair<int, bool>> gestures;
-};
-
 class ChordsPage : public ::testing::Test
 {
 protected:
@@ -75,6 +50,14 @@ protected:
     float value (const juce::String& id) { return processor.parameters.getRawParameterValue (id)->load(); }
     juce::RangedAudioParameter& parameter (const juce::String& id) { return *processor.parameters.getParameter (id); }
     void set (const juce::String& id, float plain) { mirn::setInOneGesture (parameter (id), plain); }
+
+    juce::Array<juce::RangedAudioParameter*> everyParameter()
+    {
+        juce::Array<juce::RangedAudioParameter*> all;
+        for (auto* p : processor.getParameters())
+            all.add (dynamic_cast<juce::RangedAudioParameter*> (p));
+        return all;
+    }
 
     std::vector<float> allValues()
     {
@@ -174,24 +157,30 @@ juce::StringArray namesOf (const Placement* begin, const Placement* end)
 
 TEST_F (ChordsPage, ControlsSitWhereTheLayoutPutsThemWithSpokenTitlesAndFocusInLayoutOrder)
 {
+    OnScreen screen (*panel, { 0, 0, 944, 248 }); // accessibility handlers exist only in a window
     for (const auto& c : setupControls)
     {
         auto& component = control<juce::Component> (c.name);
         EXPECT_EQ (component.getBounds(), c.bounds) << c.name;
         EXPECT_TRUE (component.isVisible()) << c.name;
-        EXPECT_EQ (component.getTitle(), c.name); // what the accessibility handler speaks
+        auto* handler = component.getAccessibilityHandler();
+        ASSERT_NE (handler, nullptr) << c.name;
+        // A combo box's handler gives its chosen item as the title.
+        const bool isBox = dynamic_cast<juce::ComboBox*> (&component) != nullptr;
+        EXPECT_EQ (isBox ? handler->getDescription() : handler->getTitle(), c.name);
     }
     for (const auto& s : gapSliders)
     {
         auto& slider = control<juce::Slider> (s.name);
         EXPECT_EQ (slider.getBounds(), s.bounds) << s.name;
         EXPECT_FALSE (slider.isVisible()) << s.name;
-        EXPECT_EQ (slider.getTitle(), s.name);
     }
     EXPECT_EQ (control<juce::Label> ("Info line").getBounds(), juce::Rectangle<int> (397, 123, 413, 31));
 
     EXPECT_EQ (focusOrder (*panel).joinIntoString (", "), namesOf (std::begin (setupControls), std::end (setupControls)).joinIntoString (", "));
     panel->setTimingView (true);
+    for (const auto& s : gapSliders)
+        EXPECT_EQ (control<juce::Slider> (s.name).getAccessibilityHandler()->getTitle(), s.name);
     juce::StringArray timingOrder;
     for (const auto& s : gapSliders)
         timingOrder.addArray ({ s.name, "" }); // each slider, then its editable value box
@@ -231,6 +220,7 @@ TEST_F (ChordsPage, TimingViewSwapsTheChoicesForTheGapSlidersAndDrawsTheirCaptio
     }
 
     auto image = snapshot (*panel);
+    savePictureIfAsked (image, "chords-timing");
     for (int i = 0; i < 7; ++i)
     {
         auto& slider = control<juce::Slider> (gapSliders[i].name);
@@ -246,6 +236,7 @@ TEST_F (ChordsPage, TimingViewSwapsTheChoicesForTheGapSlidersAndDrawsTheirCaptio
     EXPECT_FALSE (control<juce::Slider> ("Gap before tone 2").isVisible());
 
     image = snapshot (*panel);
+    savePictureIfAsked (image, "chords-setup");
     const std::pair<const char*, const char*> captions[] = {
         { "Play mode", "Play mode" },         { "Tonic", "Tonic" },
         { "Scale", "Scale" },                 { "Chord formula", "Chord formula" },
@@ -261,25 +252,24 @@ TEST_F (ChordsPage, TimingViewSwapsTheChoicesForTheGapSlidersAndDrawsTheirCaptio
 TEST_F (ChordsPage, EachGapSliderDragsItsOwnGapInOneGesture)
 {
     panel->setTimingView (true);
-    GestureLog log (processor);
+    GestureLog log (everyParameter());
 
     for (int i = 0; i < 7; ++i)
     {
-        const auto id = "chordGap" + juce::String (i + 2);
+        auto& gap = parameter ("chordGap" + juce::String (i + 2));
         auto& slider = control<juce::Slider> (gapSliders[i].name);
-        const auto before = allValues();
+        log.clear();
 
-        slider.mouseDown (mouseAt (slider, { 10.0f, 14.0f }));
-        slider.mouseDrag (mouseAt (slider, { 60.0f, 14.0f }));
-        slider.mouseDrag (mouseAt (slider, { 100.0f, 14.0f }));
-        slider.mouseUp (mouseAt (slider, { 100.0f, 14.0f }));
+        slider.mouseDown (mouseEventAt (slider, { 10.0f, 14.0f }));
+        slider.mouseDrag (mouseEventAt (slider, { 60.0f, 14.0f }, { 10.0f, 14.0f }));
+        slider.mouseDrag (mouseEventAt (slider, { 100.0f, 14.0f }, { 10.0f, 14.0f }));
+        slider.mouseUp (mouseEventAt (slider, { 100.0f, 14.0f }, { 10.0f, 14.0f }));
 
-        const int index = parameter (id).getParameterIndex();
-        EXPECT_EQ (log.take(), (std::vector<std::pair<int, bool>> { { index, true }, { index, false } })) << id;
-        EXPECT_GT (value (id), 0.0f) << id;
-        const auto after = allValues();
-        for (size_t k = 0; k < after.size(); ++k)
-            EXPECT_TRUE ((int) k == index || after[k] == before[k]) << id << " moved parameter " << k;
+        EXPECT_EQ (log.begun (gap), 1) << slider.getName();
+        EXPECT_EQ (log.ended (gap), 1) << slider.getName();
+        EXPECT_GT (gap.convertFrom0to1 (gap.getValue()), 0.0f) << slider.getName();
+        for (auto* other : everyParameter())
+            EXPECT_TRUE (other == &gap || log.changes (*other) == 0) << slider.getName() << " moved " << other->getParameterID();
     }
 }
 
@@ -291,13 +281,14 @@ TEST_F (ChordsPage, DoubleClickingAGapSetsItToZeroInOneGesture)
     auto& text = *dynamic_cast<juce::Label*> (slider.getChildComponent (0));
     EXPECT_EQ (text.getText(), "1.500 s");
 
-    GestureLog log (processor);
-    slider.mouseDoubleClick (mouseAt (slider, { 50.0f, 14.0f }, 2));
+    auto& gap = parameter ("chordGap3");
+    GestureLog log (juce::Array<juce::RangedAudioParameter*> { &gap });
+    slider.mouseDoubleClick (mouseEventAt (slider, { 50.0f, 14.0f }));
 
     EXPECT_EQ (value ("chordGap3"), 0.0f);
     EXPECT_EQ (text.getText(), "0.000 s");
-    const int index = parameter ("chordGap3").getParameterIndex();
-    EXPECT_EQ (log.take(), (std::vector<std::pair<int, bool>> { { index, true }, { index, false } }));
+    EXPECT_EQ (log.begun (gap), 1);
+    EXPECT_EQ (log.ended (gap), 1);
     EXPECT_EQ (slider.getTooltip(), "Seconds after the preceding tone. Double-click for simultaneous entry.");
 }
 

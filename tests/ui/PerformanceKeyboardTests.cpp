@@ -1,6 +1,6 @@
 // The performance keyboard on a real processor: the range for every size and
-// octave, the scale stripes, the keys lit by what the synthesizer sounds, and
-// its repaints.
+// octave, the scale stripes, the keys lit by what the synthesizer sounds, its
+// repaints, and playing it with the mouse.
 
 #include "ChordsTestSupport.h"
 
@@ -177,9 +177,32 @@ TEST_F (Keyboard, AStrummedPadChordLightsToneAfterToneAndGoesDarkWhenItStops)
         keyboard.updateFromProcessor();
         EXPECT_EQ (litKeys(), expected);
     }
+    savePictureIfAsked (snapshot (keyboard), "keyboard-pad-chord");
 
     processor.padKeyboardState.noteOff (1, 0, 0.0f);
     host.render (0.02);
     keyboard.updateFromProcessor();
     EXPECT_TRUE (litKeys().empty());
+}
+
+TEST_F (Keyboard, TheMousePlaysIntoTheProcessorOnChannelOne)
+{
+    OnScreen screen (keyboard, { 0, 0, 718, 62 }); // the base class finds keys only in a window
+    Host host (processor);
+    KeyLog keys (processor.keyboardState);
+    const auto key = keyboard.getRectangleForKey (60);
+    const auto bottom = juce::Point<float> (key.getCentreX(), key.getBottom() - 1.0f);
+
+    keyboard.mouseDown (mouseEventAt (keyboard, bottom));
+    const auto down = keys.take();
+    ASSERT_EQ (down.size(), 1u);
+    EXPECT_EQ (down[0].channel, 1);
+    EXPECT_EQ (down[0].note, 60);
+    EXPECT_NEAR (down[0].velocity, 0.76f, 0.02f); // full velocity at the bottom of the key
+    host.render (0.02);
+    EXPECT_EQ (heldNotes (processor), std::vector<int> { 60 });
+
+    keyboard.mouseUp (mouseEventAt (keyboard, bottom));
+    host.render (0.02);
+    EXPECT_TRUE (heldNotes (processor).empty());
 }
