@@ -2,7 +2,6 @@
 
 #include "editor/Fonts.h"
 #include "editor/Palette.h"
-#include "harmony/Catalogue.h"
 #include "harmony/ChordBankFolder.h"
 
 namespace
@@ -91,10 +90,8 @@ HarmonyPanel::HarmonyPanel (MirnProcessor& owner) : processor (owner)
     for (auto& pad : padButtons)
         addAndMakeVisible (pad);
     for (auto& slider : gapSliders)
-        addChildComponent (slider);
-
-    for (auto& slider : gapSliders)
     {
+        addChildComponent (slider);
         slider.setSliderStyle (juce::Slider::LinearHorizontal);
         slider.setTextBoxStyle (juce::Slider::TextBoxRight, false, 74, 24);
         slider.setNumDecimalPlacesToDisplay (3);

@@ -36,6 +36,7 @@ protected:
     {
         panel.reset();
         mirn::setUserDataFolderForTesting ({});
+        userFolder.getFile().deleteRecursively();
     }
 
     template <typename Type>
@@ -62,7 +63,7 @@ protected:
     std::vector<float> allValues()
     {
         std::vector<float> values;
-        for (auto* p : processor.getParameters())
+        for (auto* p : everyParameter())
             values.push_back (p->getValue());
         return values;
     }
@@ -177,7 +178,8 @@ TEST_F (ChordsPage, ControlsSitWhereTheLayoutPutsThemWithSpokenTitlesAndFocusInL
     }
     EXPECT_EQ (control<juce::Label> ("Info line").getBounds(), juce::Rectangle<int> (397, 123, 413, 31));
 
-    EXPECT_EQ (focusOrder (*panel).joinIntoString (", "), namesOf (std::begin (setupControls), std::end (setupControls)).joinIntoString (", "));
+    const auto setupOrder = namesOf (std::begin (setupControls), std::end (setupControls));
+    EXPECT_EQ (focusOrder (*panel).joinIntoString (", "), setupOrder.joinIntoString (", "));
     panel->setTimingView (true);
     for (const auto& s : gapSliders)
         EXPECT_EQ (control<juce::Slider> (s.name).getAccessibilityHandler()->getTitle(), s.name);
@@ -192,8 +194,8 @@ TEST_F (ChordsPage, ControlsSitWhereTheLayoutPutsThemWithSpokenTitlesAndFocusInL
 
 TEST_F (ChordsPage, StartsWithTheDefaultPadsTheirChordNamesAndTheFirstProgression)
 {
-    EXPECT_EQ (padTexts(), strings ({ "1   Dm", juce::String::fromUTF8 ("2   A\u266F"), "3   Gm", "4   Am",
-                                                "5   Dm", "6   F", "7   Gm", "8   Am" }));
+    EXPECT_EQ (padTexts(), strings ({ "1   Dm", juce::String::fromUTF8 ("2   A\u266F"), "3   Gm", "4   Am", "5   Dm",
+                                      "6   F", "7   Gm", "8   Am" }));
     EXPECT_EQ (box ("Chord bank").getText(), "Homeward signal");
     EXPECT_EQ (box ("Edit pad").getText(), "Pad 1");
     EXPECT_EQ (box ("Pad degree").getText(), "1");
@@ -211,7 +213,8 @@ TEST_F (ChordsPage, TimingViewSwapsTheChoicesForTheGapSlidersAndDrawsTheirCaptio
 
     ASSERT_TRUE (panel->isTimingView());
     EXPECT_EQ (timing.getButtonText(), "< Chord setup");
-    EXPECT_EQ (control<juce::Label> ("Info line").getText(), "Tone 1 starts immediately. Each gap follows the previous tone.");
+    EXPECT_EQ (control<juce::Label> ("Info line").getText(),
+               "Tone 1 starts immediately. Each gap follows the previous tone.");
     const juce::StringArray inBothViews { "Open bank", "Save bank", "Latch", "Release pads", "Chord timing" };
     for (const auto& c : setupControls)
     {
@@ -431,7 +434,7 @@ TEST_F (ChordsPage, ProgressionBoxSetsThePadsAndAnEditedPadShowsCustomBank)
     }
     EXPECT_EQ (progression.getText(), "Slow conjunction");
     EXPECT_EQ (padTexts(), strings ({ "1   Dm", "2   Dm", "3   Gm", "4   Gm", juce::String::fromUTF8 ("5   A\u266F"),
-                                                juce::String::fromUTF8 ("6   A\u266F"), "7   Am", "8   Am" }));
+                                      juce::String::fromUTF8 ("6   A\u266F"), "7   Am", "8   Am" }));
 
     box ("Edit pad").setSelectedId (2, juce::sendNotificationSync);
     EXPECT_EQ (box ("Pad degree").getText(), "1");
