@@ -36,13 +36,12 @@ SequencePanel::Cell::Cell (int stepIndex, juce::RangedAudioParameter& velocity)
     setTooltip ("Drag up or down for velocity. Double-click for rest or note. Dots show repeated hits.");
 }
 
-bool SequencePanel::Cell::show (const Look& newLook)
+void SequencePanel::Cell::show (const Look& newLook)
 {
     if (newLook == look)
-        return false;
+        return;
     look = newLook;
     repaint();
-    return true;
 }
 
 void SequencePanel::Cell::endDrag()

@@ -27,8 +27,8 @@ public:
 
     Cell (int index, juce::RangedAudioParameter& velocityParameter);
 
-    // Stores the look and repaints when it changed; true when it did.
-    bool show (const Look&);
+    // Stores the look and repaints only when it changed.
+    void show (const Look&);
     const Look& getLook() const noexcept { return look; }
 
     // Ends a velocity drag, if one runs, and its gesture.

@@ -75,13 +75,6 @@ SequencePanel::SequencePanel (MirnProcessor& processor)
     for (int setting = 0; setting < Sequence::numSettings; ++setting)
         settingValues[(size_t) setting] = parameters.getRawParameterValue (Sequence::settingParameterId (setting));
 
-    auto parameter = [this] (const juce::String& id) -> juce::RangedAudioParameter&
-    {
-        auto* found = parameters.getParameter (id);
-        jassert (found != nullptr);
-        return *found;
-    };
-
     nameControl (patternBox, "Pattern library");
     for (int i = 0; i < mirn::numFactoryPatterns; ++i)
         patternBox.addItem (mirn::factoryPatterns()[(size_t) i].name, i + 1);
@@ -164,11 +157,19 @@ SequencePanel::SequencePanel (MirnProcessor& processor)
 
 SequencePanel::~SequencePanel()
 {
+    fileChooser.reset();
     stopTimer();
     endCellDrags();
     // Disarm first, so a key played meanwhile is still applied below.
     sequence.recordStep = -1;
     sequence.applyRecordedKeys();
+}
+
+juce::RangedAudioParameter& SequencePanel::parameter (const juce::String& id) const
+{
+    auto* found = parameters.getParameter (id);
+    jassert (found != nullptr);
+    return *found;
 }
 
 int SequencePanel::settingValue (Sequence::Setting setting) const noexcept
@@ -237,9 +238,8 @@ void SequencePanel::attachStepSliders()
     {
         auto& attachment = stepAttachments[(size_t) field];
         attachment.reset();
-        auto* parameter = parameters.getParameter (Sequence::stepParameterId (selectedStep, field));
-        jassert (parameter != nullptr);
-        attachment = std::make_unique<juce::SliderParameterAttachment> (*parameter, stepSliders[(size_t) field]);
+        attachment = std::make_unique<juce::SliderParameterAttachment> (
+            parameter (Sequence::stepParameterId (selectedStep, field)), stepSliders[(size_t) field]);
     }
 }
 
@@ -360,6 +360,17 @@ void SequencePanel::visibilityChanged()
     endCellDrags();
     if (isEditModeOn())
         setEditMode (false);
+}
+
+void SequencePanel::parentHierarchyChanged()
+{
+    // Slider text boxes take their colours when they are made, so a page
+    // placed under another look and feel has them made again.
+    if (&getLookAndFeel() != inheritedLook)
+    {
+        inheritedLook = &getLookAndFeel();
+        sendLookAndFeelChange();
+    }
 }
 
 void SequencePanel::resized()

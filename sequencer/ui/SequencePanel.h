@@ -60,6 +60,7 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
     void visibilityChanged() override;
+    void parentHierarchyChanged() override;
 
 private:
     void timerCallback() override;
@@ -71,6 +72,7 @@ private:
     juce::String statusLine() const;
     void endCellDrags();
     int settingValue (mirn::Sequence::Setting) const noexcept;
+    juce::RangedAudioParameter& parameter (const juce::String& id) const;
 
     juce::AudioProcessorValueTreeState& parameters;
     mirn::Sequence& sequence;
@@ -78,6 +80,7 @@ private:
     int selectedStep = 0;
     juce::String status;
     std::unique_ptr<juce::FileChooser> fileChooser;
+    const juce::LookAndFeel* inheritedLook = nullptr; // only compared, never used
 
     juce::ComboBox patternBox, clockBox, divisionBox;
     std::array<juce::Slider, 4> settingSliders;

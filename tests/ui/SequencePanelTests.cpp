@@ -1,6 +1,7 @@
 #include "UiTestSupport.h"
 
 #include "core/UserFolders.h"
+#include "editor/Skin.h"
 #include "sequencer/ui/Cell.h"
 #include "sequencer/ui/DragButton.h"
 #include "sequencer/ui/SequencePanel.h"
@@ -64,10 +65,34 @@ bool near (juce::Colour a, juce::Colour b, int tolerance = 24)
 const juce::Colour amber { 0xffffc887 };
 const juce::Colour blue { 0xff9ec4ff };
 
+// The file dialogs the framework draws itself (where the system offers none).
+std::vector<juce::FileChooserDialogBox*> openDialogs()
+{
+    std::vector<juce::FileChooserDialogBox*> dialogs;
+    auto& desktop = juce::Desktop::getInstance();
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (auto* dialog = dynamic_cast<juce::FileChooserDialogBox*> (desktop.getComponent (i)))
+            dialogs.push_back (dialog);
+    return dialogs;
+}
+
+template <typename Type>
+Type* findInside (juce::Component& parent, std::function<bool (Type&)> matches = [] (Type&) { return true; })
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* typed = dynamic_cast<Type*> (child); typed != nullptr && matches (*typed))
+            return typed;
+        if (auto* found = findInside<Type> (*child, matches))
+            return found;
+    }
+    return nullptr;
+}
+
 juce::Rectangle<int> cellBounds (int index) { return { 10 + 58 * (index % 16), 54 + 43 * (index / 16), 56, 41 }; }
 
-// The page in a desktop window as the editor hosts it, on a prepared processor
-// whose user folders are private to the test.
+// The page in a desktop window with the editor's skin, as the editor hosts it,
+// on a prepared processor whose user folders are private to the test.
 class SequencePanelTest : public ::testing::Test
 {
 protected:
@@ -80,6 +105,7 @@ protected:
 
         processor.prepareToPlay (sampleRate, blockSize);
         processor.addListener (&log);
+        window.setLookAndFeel (&skin);
         window.setSize (980, 660);
         window.addToDesktop (0);
         window.setVisible (true);
@@ -92,6 +118,7 @@ protected:
     {
         panel.reset();
         window.removeFromDesktop();
+        window.setLookAndFeel (nullptr);
         processor.removeListener (&log);
         mirn::setUserDataFolderForTesting ({});
         folder.deleteRecursively();
@@ -159,6 +186,7 @@ protected:
     juce::File folder;
     MirnProcessor processor;
     HostLog log;
+    MirnEditor::Skin skin;
     juce::Component window;
     std::unique_ptr<SequencePanel> panel;
 };
@@ -216,6 +244,14 @@ TEST_F (SequencePanelTest, ControlsSitWhereTheLayoutPutsThemWithTheirNamesAndTit
     auto& gate = get<juce::Slider> ("Gate");
     EXPECT_EQ (gate.getTextFromValue (gate.getValue()), "63%");
     EXPECT_EQ (get<juce::Slider> ("Tempo").getTextBoxWidth(), 46);
+    // The value boxes were made again under the skin, which gives them no outline.
+    for (auto* box : get<juce::Slider> ("Tempo").getChildren())
+    {
+        if (auto* label = dynamic_cast<juce::Label*> (box))
+        {
+            EXPECT_EQ (label->findColour (juce::Label::outlineColourId), juce::Colours::transparentBlack);
+        }
+    }
     EXPECT_EQ (get<juce::Button> ("Drag MIDI").getMouseCursor(), juce::MouseCursor (juce::MouseCursor::DraggingHandCursor));
 }
 
@@ -545,6 +581,42 @@ TEST_F (SequencePanelTest, DialogsUseTheirTitlesPatternsAndProposedNames)
     ASSERT_TRUE (patterns.createDirectory());
     ASSERT_TRUE (patterns.getChildFile ("Wendral pattern.kx12seq").replaceWithText ("taken"));
     EXPECT_EQ (SequencePanel::dialogFor (true, false).start.getFileName(), "Wendral pattern(2).kx12seq");
+}
+
+TEST_F (SequencePanelTest, SaveDialogProposesItsNameAndSavesWhatTheUserTyped)
+{
+    panel->browse (true, false);
+    pumpMessages();
+    auto dialogs = openDialogs();
+    if (dialogs.empty())
+        GTEST_SKIP() << "the system's own file dialog is in use";
+    ASSERT_EQ (dialogs.size(), 1u);
+    EXPECT_EQ (dialogs[0]->getName(), "Save sequence");
+
+    auto* browser = findInside<juce::FileBrowserComponent> (*dialogs[0]);
+    ASSERT_NE (browser, nullptr);
+    const auto patterns = folder.getChildFile ("Patterns");
+    EXPECT_EQ (browser->getSelectedFile (0), patterns.getChildFile ("Wendral pattern.kx12seq"));
+
+    browser->setFileName ("mine");
+    auto* save = findInside<juce::TextButton> (*dialogs[0], [] (juce::TextButton& b) { return b.getButtonText() == "Save"; });
+    ASSERT_NE (save, nullptr);
+    save->triggerClick();
+    pumpMessages (50);
+    EXPECT_TRUE (patterns.getChildFile ("mine.kx12seq").existsAsFile());
+    EXPECT_EQ (panel->getStatus(), "mine.kx12seq");
+    EXPECT_TRUE (openDialogs().empty());
+
+    // A new dialog replaces the open one, and closing the page closes it.
+    panel->browse (false, false);
+    panel->browse (true, true);
+    pumpMessages();
+    dialogs = openDialogs();
+    ASSERT_EQ (dialogs.size(), 1u);
+    EXPECT_EQ (dialogs[0]->getName(), "Export MIDI pattern");
+    panel.reset();
+    pumpMessages();
+    EXPECT_TRUE (openDialogs().empty());
 }
 
 TEST_F (SequencePanelTest, ChosenFilesAreWrittenWithTheirExtensionAndReadBack)
