@@ -356,7 +356,10 @@ void SequencePanel::endCellDrags()
 void SequencePanel::visibilityChanged()
 {
     if (isVisible())
+    {
+        refresh(); // no stale frame before the editor's next tick
         return;
+    }
     endCellDrags();
     if (isEditModeOn())
         setEditMode (false);

@@ -12,6 +12,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -80,7 +81,7 @@ private:
     int selectedStep = 0;
     juce::String status;
     std::unique_ptr<juce::FileChooser> fileChooser;
-    const juce::LookAndFeel* inheritedLook = nullptr; // only compared, never used
+    const juce::LookAndFeel* inheritedLook = nullptr; // only compared, never dereferenced
 
     juce::ComboBox patternBox, clockBox, divisionBox;
     std::array<juce::Slider, 4> settingSliders;
