@@ -1,3 +1,4 @@
+#include "InteractionSupport.h"
 #include "UiTestSupport.h"
 
 #include "core/UserFolders.h"
@@ -47,14 +48,6 @@ struct HostLog : juce::AudioProcessorListener
 
     std::vector<Entry> entries;
 };
-
-juce::MouseEvent mouseEvent (juce::Component& target, juce::Point<float> at, juce::Point<float> down)
-{
-    const auto now = juce::Time::getCurrentTime();
-    return { juce::Desktop::getInstance().getMainMouseSource(), at, juce::ModifierKeys::leftButtonModifier,
-             juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f, &target, &target, now, down, now, 1,
-             at != down };
-}
 
 bool near (juce::Colour a, juce::Colour b, int tolerance = 24)
 {
@@ -171,14 +164,14 @@ protected:
     void drag (juce::Component& target, float fromY, float toY)
     {
         const juce::Point<float> down { 28.0f, fromY };
-        target.mouseDown (mouseEvent (target, down, down));
-        target.mouseDrag (mouseEvent (target, { 28.0f, toY }, down));
+        target.mouseDown (mouseEventAt (target, down, down));
+        target.mouseDrag (mouseEventAt (target, { 28.0f, toY }, down));
     }
 
     void release (juce::Component& target)
     {
         const juce::Point<float> at { 28.0f, 20.0f };
-        target.mouseUp (mouseEvent (target, at, at));
+        target.mouseUp (mouseEventAt (target, at, at));
     }
 
     juce::Image cellImage (int index) { return snapshot (*panel).getClippedImage (cellBounds (index)); }
@@ -320,7 +313,7 @@ TEST_F (SequencePanelTest, CellDragShowsTheVelocityAndEndsWithPressHidingAndDest
 
     startDrag();
     const juce::Point<float> at { 28.0f, 20.0f };
-    cell (2).mouseDown (mouseEvent (cell (2), at, at)); // a new press
+    cell (2).mouseDown (mouseEventAt (cell (2), at, at)); // a new press
     EXPECT_EQ (log.count (HostLog::end), 1);
     EXPECT_FALSE (cell (2).isDragging());
     EXPECT_EQ (cell (2).centreText(), "A2");
@@ -375,7 +368,7 @@ TEST_F (SequencePanelTest, RestAndEnableToggleOnlyTheVelocity)
 
     // A double-click selects the cell and presses the button for it.
     const juce::Point<float> at { 28.0f, 20.0f };
-    cell (6).mouseDoubleClick (mouseEvent (cell (6), at, at));
+    cell (6).mouseDoubleClick (mouseEventAt (cell (6), at, at));
     EXPECT_EQ (panel->getSelectedStep(), 6);
     EXPECT_EQ (stepValue (6, Sequence::velocityField), 96);
 }
@@ -457,6 +450,38 @@ TEST_F (SequencePanelTest, PlayingStepFollowsTheInternalClock)
     EXPECT_TRUE (markedCells().empty());
 }
 
+TEST_F (SequencePanelTest, RefreshRepaintsOnlyTheCellsThatChanged)
+{
+    std::vector<std::unique_ptr<RepaintCounter>> counters;
+    for (auto* child : panel->getChildren())
+        counters.push_back (std::make_unique<RepaintCounter> (*child));
+    RepaintCounter page (*panel);
+    auto repainted = [&]
+    {
+        std::vector<juce::String> names;
+        for (size_t i = 0; i < counters.size(); ++i)
+            if (std::exchange (counters[i]->requests, 0) > 0)
+                names.push_back (panel->getChildComponent ((int) i)->getName());
+        return names;
+    };
+
+    panel->refresh();
+    EXPECT_TRUE (repainted().empty());
+    EXPECT_EQ (page.requests, 0);
+
+    automate (Sequence::stepParameterId (5, Sequence::velocityField), 50.0f);
+    panel->refresh();
+    EXPECT_EQ (repainted(), (std::vector<juce::String> { "Pattern library", "Step 6" })); // now "Custom"
+
+    processor.sequence.currentStep = 2;
+    panel->refresh();
+    EXPECT_EQ (repainted(), std::vector<juce::String> { "Step 3" });
+    processor.sequence.currentStep = 3;
+    panel->refresh();
+    EXPECT_EQ (repainted(), (std::vector<juce::String> { "Step 3", "Step 4" }));
+    EXPECT_EQ (page.requests, 0);
+}
+
 TEST_F (SequencePanelTest, CellsDrawTheirStepAndPastTheLengthAreInactiveButEditable)
 {
     // Step 3: velocity 94; step 4: a rest; step 5 with three repeats.
@@ -470,6 +495,7 @@ TEST_F (SequencePanelTest, CellsDrawTheirStepAndPastTheLengthAreInactiveButEdita
     EXPECT_EQ (cell (3).centreText(), "-");
     EXPECT_FALSE (cell (8).getLook().active);
 
+    savePictureIfAsked (snapshot (*panel), "steps-page");
     const auto sounding = cellImage (2);
     const auto rest = cellImage (3);
     const auto repeated = cellImage (4);
@@ -689,10 +715,10 @@ TEST_F (SequencePanelTest, DragMidiStartsOneDragPerPressWithTheNamedClipAndReuse
     auto press = [&button] (std::initializer_list<float> moves)
     {
         const juce::Point<float> down { 40.0f, 14.0f };
-        button.mouseDown (mouseEvent (button, down, down));
+        button.mouseDown (mouseEventAt (button, down, down));
         for (const float x : moves)
-            button.mouseDrag (mouseEvent (button, { 40.0f + x, 14.0f }, down));
-        static_cast<juce::Component&> (button).mouseUp (mouseEvent (button, down, down));
+            button.mouseDrag (mouseEventAt (button, { 40.0f + x, 14.0f }, down));
+        static_cast<juce::Component&> (button).mouseUp (mouseEventAt (button, down, down));
     };
 
     press ({ 2.0f, 4.0f });
