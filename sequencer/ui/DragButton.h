@@ -1,7 +1,8 @@
 #pragma once
 
 // "Drag MIDI": a text button that starts one external drag per press once the
-// mouse has moved more than 4 pixels from the press. Message thread only.
+// mouse has moved more than 4 pixels from the press. Message thread only;
+// allocates nothing after construction.
 
 #include "SequencePanel.h"
 

@@ -16,6 +16,8 @@ constexpr int enabledVelocity = 96;
 const juce::String fileFailure { "File could not be opened or saved" };
 const juce::String dragFailure { "Could not start MIDI drag" };
 const juce::String customPattern { "Custom" };
+const juce::String playText { "Play pattern" }, stopText { "Stop pattern" };
+const juce::String restText { "Rest" }, enableText { "Enable" };
 
 struct SettingSlider
 {
@@ -185,7 +187,7 @@ void SequencePanel::refresh()
     showPatternName();
 
     const int clock = settingValue (Sequence::clockSetting);
-    transportButton.setButtonText (clock != Sequence::clockOff ? "Stop pattern" : "Play pattern");
+    transportButton.setButtonText (clock != Sequence::clockOff ? stopText : playText);
     settingSliders[0].setEnabled (clock != Sequence::clockHost);
 
     const int length = settingValue (Sequence::lengthSetting);
@@ -202,7 +204,7 @@ void SequencePanel::refresh()
                                    .active = i < length });
     }
 
-    restButton.setButtonText (sequence.readStep (selectedStep).velocity != 0 ? "Rest" : "Enable");
+    restButton.setButtonText (sequence.readStep (selectedStep).velocity != 0 ? restText : enableText);
 }
 
 void SequencePanel::showPatternName()

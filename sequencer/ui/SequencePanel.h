@@ -5,7 +5,8 @@
 // keys, factory patterns, pattern files, MIDI export and drag-out. It holds no
 // pattern data of its own: every control edits the sequencer's parameters, so
 // the page shows host automation as it happens. Message thread only; the
-// audio thread is reached only through the sequencer's atomics.
+// audio thread is reached only through the sequencer's atomics. A refresh
+// with nothing new repaints nothing.
 
 #include "core/MirnProcessor.h"
 

@@ -2,6 +2,7 @@
 #include "UiTestSupport.h"
 
 #include "core/UserFolders.h"
+#include "editor/Palette.h"
 #include "editor/Skin.h"
 #include "sequencer/ui/Cell.h"
 #include "sequencer/ui/DragButton.h"
@@ -40,7 +41,7 @@ struct HostLog : juce::AudioProcessorListener
     {
         return (int) std::count_if (entries.begin(), entries.end(), [kind] (const Entry& e) { return e.kind == kind; });
     }
-    // True when every entry concerns the one parameter and its gestures pair up.
+    // True when every entry concerns the one parameter.
     bool onlyTouched (int index) const
     {
         return std::all_of (entries.begin(), entries.end(), [index] (const Entry& e) { return e.index == index; });
@@ -55,8 +56,8 @@ bool near (juce::Colour a, juce::Colour b, int tolerance = 24)
            && std::abs (a.getBlue() - b.getBlue()) <= tolerance;
 }
 
-const juce::Colour amber { 0xffffc887 };
-const juce::Colour blue { 0xff9ec4ff };
+const auto& amber = mirn::palette::amber;
+const auto& blue = mirn::palette::blue;
 
 // The file dialogs the framework draws itself (where the system offers none).
 std::vector<juce::FileChooserDialogBox*> openDialogs()
