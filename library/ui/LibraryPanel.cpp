@@ -142,6 +142,12 @@ void LibraryPanel::focusSearch()
     searchBox.selectAll();
 }
 
+void LibraryPanel::setSearchText (const juce::String& text)
+{
+    searchBox.setText (text, false);
+    refilter();
+}
+
 juce::String LibraryPanel::countText() const
 {
     return juce::String ((int) visibleRows.size()) + " of " + juce::String ((int) entries.size()) + " sounds";
@@ -292,7 +298,7 @@ void LibraryPanel::listBoxItemClicked (int row, const juce::MouseEvent& event)
         return;
     if (event.x < starColumnWidth)
         toggleFavourite (visibleRows[(size_t) row]);
-    else
+    else if (event.getNumberOfClicks() == 1) // the second click of a double click returns instead
         loadRow (row);
 }
 

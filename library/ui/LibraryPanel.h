@@ -34,6 +34,8 @@ public:
     // the status line says so.
     void toggleFavourite (int entryIndex);
     void focusSearch();
+    // Puts the text into the search box and refilters at once, as typing does.
+    void setSearchText (const juce::String& text);
 
     std::function<void (int id)> onLoad;
     std::function<void()> onClose;
