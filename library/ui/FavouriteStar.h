@@ -2,7 +2,7 @@
 
 // The five-pointed favourite mark: filled when a sound is a favourite,
 // outlined otherwise. The library rows and the editor's star button draw the
-// same shape. Message thread only.
+// same shape. Message thread only; builds a small path each call.
 
 #include <juce_graphics/juce_graphics.h>
 

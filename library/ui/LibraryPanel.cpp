@@ -5,6 +5,8 @@
 #include "editor/Palette.h"
 #include "library/Favourites.h"
 
+#include <algorithm>
+
 namespace
 {
 const juce::Colour background { 0xff0c1220 };
@@ -37,7 +39,6 @@ const char* const saveFailedText = "Could not save favourites.";
 LibraryPanel::LibraryPanel (const juce::File& folder)
     : favouritesFolder (folder),
       nameFont (mirn::skinFont (16.0f, true)),
-      familyFont (mirn::skinFont (14.0f)),
       textFont (mirn::skinFont (14.0f))
 {
     setName ("Preset browser");
@@ -283,11 +284,10 @@ void LibraryPanel::paintListBoxItem (int row, juce::Graphics& g, int width, int 
     g.setColour (current ? accent : bright);
     g.drawText (entry.name, 43, 0, 213, height, juce::Justification::centredLeft, true);
 
-    g.setFont (familyFont);
+    g.setFont (textFont);
     g.setColour (blueText);
     g.drawText (entry.family, 264, 0, 138, height, juce::Justification::centredLeft, true);
 
-    g.setFont (textFont);
     g.setColour (muted);
     g.drawText (entry.description, 410, 0, juce::jmax (0, width - 6 - 410), height, juce::Justification::centredLeft, true);
 }

@@ -5,7 +5,8 @@
 // filter and a favourites-only switch. Clicking or the arrow keys try a sound
 // through onLoad; the star column marks favourites in marker files. The editor
 // owns the panel, sizes it and wires the three callbacks.
-// Message thread only; rebuild() and toggleFavourite() touch the disk.
+// Message thread only; it allocates as it lists and filters, and rebuild()
+// and toggleFavourite() touch the disk.
 
 #include "library/LibraryEntries.h"
 
@@ -90,7 +91,7 @@ private:
     juce::TextButton doneButton { "Done" };
     KeysFirst<juce::ListBox> results;
 
-    const juce::Font nameFont, familyFont, textFont;
+    const juce::Font nameFont, textFont;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LibraryPanel)
 };

@@ -1,6 +1,7 @@
 #include "UiTestSupport.h"
 
 #include "core/UserFolders.h"
+#include "editor/Skin.h"
 #include "library/FactorySounds.h"
 #include "library/Favourites.h"
 #include "library/ui/LibraryPanel.h"
@@ -57,6 +58,7 @@ protected:
         ASSERT_TRUE (root.createDirectory());
         mirn::setUserDataFolderForTesting (root);
         panel = std::make_unique<LibraryPanel> (favourites);
+        panel->setLookAndFeel (&skin);
         panel->setBounds (0, 0, 980, 487);
         panel->onLoad = [this] (int id) { load (id); };
         panel->onClose = [this] {
@@ -149,6 +151,7 @@ protected:
                           .getChildFile ("library-panel-" + juce::Uuid().toString());
     juce::File favourites = root.getChildFile ("Favourites");
     MirnProcessor processor;
+    MirnEditor::Skin skin;
     std::unique_ptr<LibraryPanel> panel;
     std::unique_ptr<juce::Component> window;
     juce::Array<juce::File> userFiles;
