@@ -1,3 +1,4 @@
+#include "InteractionSupport.h"
 #include "UiTestSupport.h"
 
 #include "core/UserFolders.h"
@@ -70,7 +71,7 @@ protected:
 
     void TearDown() override
     {
-        window.reset();
+        onScreen.reset();
         panel.reset();
         mirn::setUserDataFolderForTesting ({});
         root.deleteRecursively();
@@ -79,13 +80,8 @@ protected:
     // Puts the panel into a real window: focus, keys and accessibility need one.
     juce::ComponentPeer& putOnScreen()
     {
-        window = std::make_unique<juce::Component>();
-        window->setBounds (0, 0, 980, 487);
-        window->addChildComponent (*panel);
-        window->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
-        window->setVisible (true);
-        pumpMessages (50);
-        return *window->getPeer();
+        onScreen = std::make_unique<OnScreen> (*panel, juce::Rectangle<int> (0, 0, 980, 487));
+        return *onScreen->window.getPeer();
     }
 
     void show (const juce::Array<juce::File>& files = {})
@@ -153,7 +149,7 @@ protected:
     MirnProcessor processor;
     MirnEditor::Skin skin;
     std::unique_ptr<LibraryPanel> panel;
-    std::unique_ptr<juce::Component> window;
+    std::unique_ptr<OnScreen> onScreen;
     juce::Array<juce::File> userFiles;
     std::vector<int> loads;
     int closes = 0;
@@ -229,6 +225,7 @@ TEST_F (LibraryPanelTest, SearchFamilyAndFavouritesNarrowTheList)
     EXPECT_TRUE (panel->getVisibleRows().empty());
     EXPECT_EQ (panel->countText(), "0 of 108 sounds");
     const auto empty = snapshot (*panel);
+    savePictureIfAsked (empty, "library-empty");
     EXPECT_GT (countPixels (empty, { 0, 110, 980, 90 }, muted), 60);
 
     // Reset brings everything back, with the search box focused again.
@@ -258,6 +255,7 @@ TEST_F (LibraryPanelTest, TheStarColumnMarksAFavouriteInItsMarkerFileAndLoadsNot
 
     // The filled star in the accent colour, the empty one outlined.
     auto image = snapshot (*panel);
+    savePictureIfAsked (image, "library-favourite");
     const juce::Rectangle<int> starOfRow1 { listLeft + 10, listTop + rowHeight + 8, 20, 20 };
     const juce::Rectangle<int> starOfRow2 = starOfRow1.translated (0, rowHeight);
     EXPECT_GT (countPixels (image, starOfRow1, accent), 80);
@@ -393,6 +391,7 @@ TEST_F (LibraryPanelTest, RowsShowTheCurrentTheSelectedAndAlternatingBackgrounds
     // Bank 0 is current and selected; row 2 is only selected.
     results().selectRow (2, true, false);
     const auto image = snapshot (*panel);
+    savePictureIfAsked (image, "library");
 
     auto backgroundOf = [&] (int row) { return image.getPixelAt (listLeft + 5, listTop + row * rowHeight + 3); };
     EXPECT_EQ (backgroundOf (0), currentRow);
@@ -484,30 +483,4 @@ TEST_F (LibraryPanelTest, KeyboardOnlyFindsTriesAndChoosesASound)
     EXPECT_EQ (closes, 1);
     EXPECT_FALSE (panel->isVisible());
     EXPECT_EQ (processor.currentSoundName(), "Silica Cathedral");
-}
-
-// Renders the panel into PNG files for a look by eye: set LIBRARY_PICTURES to a folder.
-TEST_F (LibraryPanelTest, Pictures)
-{
-    const auto folder = juce::SystemStats::getEnvironmentVariable ("LIBRARY_PICTURES", {});
-    if (folder.isEmpty())
-        GTEST_SKIP() << "LIBRARY_PICTURES not set";
-
-    auto write = [&] (const char* name) {
-        juce::File file = juce::File (folder).getChildFile (name);
-        file.deleteFile();
-        juce::FileOutputStream out (file);
-        juce::PNGImageFormat().writeImageToStream (snapshot (*panel), out);
-    };
-    panel->toggleFavourite (1);
-    panel->toggleFavourite (5);
-    show ({ juce::File ("/home/me/Sounds/Night Drive.kx12") });
-    results().selectRow (3, true, false);
-    write ("library.png");
-    searchBox().setText ("glass fifth", true);
-    pumpMessages();
-    write ("library-search.png");
-    searchBox().setText ("nothing", true);
-    pumpMessages();
-    write ("library-empty.png");
 }

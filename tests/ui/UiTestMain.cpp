@@ -4,18 +4,12 @@
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
-void createWindowManagerAtoms();
-
 namespace
 {
 class GuiEnvironment : public ::testing::Environment
 {
 public:
-    void SetUp() override
-    {
-        createWindowManagerAtoms();
-        gui = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
-    }
+    void SetUp() override { gui = std::make_unique<juce::ScopedJuceInitialiser_GUI>(); }
     void TearDown() override { gui.reset(); }
 
 private:
