@@ -276,6 +276,15 @@ TEST_F (LibraryPanelTest, TheStarColumnMarksAFavouriteInItsMarkerFileAndLoadsNot
     EXPECT_EQ (favouriteChanges, 2);
     panel->toggleFavourite (-1);
     EXPECT_EQ (favouriteChanges, 2);
+
+    // Marking a sound far down the list leaves the list where it was.
+    button ("Favourites").setToggleState (false, juce::sendNotification);
+    results().scrollToEnsureRowIsOnscreen (60);
+    const auto scrolled = results().getViewport()->getViewPosition();
+    ASSERT_GT (scrolled.y, 0);
+    clickRow (60, 20.0f);
+    EXPECT_TRUE (panel->getEntries()[60].favourite);
+    EXPECT_EQ (results().getViewport()->getViewPosition(), scrolled);
 }
 
 TEST_F (LibraryPanelTest, AFolderThatCannotBeWrittenShowsTheFailureAndKeepsTheMark)
