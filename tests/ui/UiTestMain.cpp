@@ -1,8 +1,6 @@
 // The editor suites run with the framework's GUI initialised once for the
 // whole program; tests then build components on this (the message) thread.
 
-#include "UiTestSupport.h"
-
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -11,11 +9,7 @@ namespace
 class GuiEnvironment : public ::testing::Environment
 {
 public:
-    void SetUp() override
-    {
-        prepareDisplayForWindows();
-        gui = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
-    }
+    void SetUp() override { gui = std::make_unique<juce::ScopedJuceInitialiser_GUI>(); }
     void TearDown() override { gui.reset(); }
 
 private:

@@ -12,12 +12,6 @@ inline void pumpMessages (int milliseconds = 20)
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
 }
 
-// A bare X server without a window manager lacks the window-manager atoms that
-// the framework looks up (only if they exist) when it first opens the display,
-// and then fails to show a window. This creates them, before the framework
-// starts, on a connection that stays open so that they last.
-void prepareDisplayForWindows();
-
 // Puts a component on the (virtual) desktop, as a host shows an editor.
 inline void showOnDesktop (juce::Component& component)
 {
