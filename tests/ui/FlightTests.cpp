@@ -352,7 +352,12 @@ TEST_F (FlightPad, TheBorderLightsWhileThePadHasKeyboardFocus)
     ASSERT_TRUE (pad.hasKeyboardFocus (false));
     const auto focused = borderPixel();
 
-    pad.giveAwayKeyboardFocus();
+    // Focus moves on to another control. (Giving it away to nothing would let
+    // the window hand it straight back when its own focus event arrives.)
+    juce::TextButton elsewhere ("Elsewhere");
+    elsewhere.setBounds (0, padHeight - 1, 1, 1);
+    screen.window.addAndMakeVisible (elsewhere);
+    elsewhere.grabKeyboardFocus();
     pumpMessages (50);
     ASSERT_FALSE (pad.hasKeyboardFocus (false));
 
