@@ -30,9 +30,9 @@ void MirnProcessor::prepareToPlay (double rate, int)
     resetPlayState();
     keyboardInput.clear();
     padInput.clear();
-    keyboardEvents.ensureSize (4096);
-    padEvents.ensureSize (4096);
-    sequencerEvents.ensureSize (32768);
+    keyboardEvents.ensureSize (keyboardEventBytes);
+    padEvents.ensureSize (keyboardEventBytes);
+    sequencerEvents.ensureSize (sequencerEventBytes);
 }
 
 void MirnProcessor::releaseResources() {}

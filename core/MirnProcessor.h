@@ -26,6 +26,9 @@ public:
     static constexpr int minEditorWidth = 840;   // editor widths kept in a session
     static constexpr int maxEditorWidth = 1764;
     static constexpr double minTailSeconds = 150.0; // the tail reported to the host
+    static constexpr int keyboardEventBytes = 4096;    // reserved for each keyboard's events
+    static constexpr int sequencerEventBytes = 32768;  // reserved for the sequencer's events
+    static_assert (keyboardEventBytes >= mirn::KeyboardInput::drainedBytes);
 
     // Makes the window for a processor. The plug-in entry passes the one that
     // makes the instrument's editor; without one (tests, tools) the processor

@@ -102,4 +102,6 @@ private:
 
     ParameterView<numParameters> parameters;
 };
+// A progression sets every pad.
+static_assert (std::size (Progression {}.degrees) == HarmonyEngine::numPads);
 } // namespace mirn

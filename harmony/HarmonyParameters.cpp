@@ -14,7 +14,7 @@ struct ChoiceRow
 };
 
 // In parameter order; the texts come from choiceList().
-constexpr ChoiceRow choiceRows[HarmonyEngine::numChoices] = {
+constexpr ChoiceRow choiceRows[] = {
     { "playMode", "Play mode", 0 },
     { "tonic", "Tonic", 2 },
     { "scale", "Scale", 1 },
@@ -26,6 +26,8 @@ constexpr ChoiceRow choiceRows[HarmonyEngine::numChoices] = {
     { "keyboardKeys", "Keyboard size", 2 },
     { "keyboardOctave", "Keyboard octave", 2 },
 };
+
+static_assert (std::size (choiceRows) == HarmonyEngine::numChoices);
 
 // Puts 2 s at the middle of the gap control: log 0.5 / log (1 / 15).
 constexpr float gapSkew = 0.25595802f;

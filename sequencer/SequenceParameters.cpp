@@ -9,7 +9,7 @@ namespace
 {
 constexpr int parameterVersion = 3;
 
-constexpr const char* settingIds[Sequence::numSettings] = {
+constexpr const char* settingIds[] = {
     "seqClock", "seqTempo", "seqDivision", "seqLength", "seqRoot", "seqSwing",
 };
 
@@ -20,13 +20,16 @@ struct StepFieldRow
     int maximum;
 };
 
-constexpr StepFieldRow stepFields[Sequence::numStepFields] = {
+constexpr StepFieldRow stepFields[] = {
     { "pitch", -24, 24 },
     { "velocity", 0, 127 },
     { "gate", 5, 99 },
     { "repeats", 1, 4 },
     { "octave", -9, 9 },
 };
+
+static_assert (std::size (settingIds) == Sequence::numSettings);
+static_assert (std::size (stepFields) == Sequence::numStepFields);
 
 int fieldOf (const StepValues& step, int field) noexcept
 {
