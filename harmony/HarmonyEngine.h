@@ -47,11 +47,14 @@ public:
 
     // Number of choices of each choice parameter, in Choice order.
     static constexpr int choiceCounts[numChoices] = {
-        harmonychoices::countOf (harmonychoices::playModes),  harmonychoices::countOf (harmonychoices::tonics),
+        harmonychoices::countOf (harmonychoices::playModes),
+        harmonychoices::countOf (harmonychoices::tonics),
         numScales,
         numChords,
-        harmonychoices::countOf (harmonychoices::toneCounts), harmonychoices::countOf (harmonychoices::voicings),
-        harmonychoices::countOf (harmonychoices::inversions), harmonychoices::countOf (harmonychoices::outsideRules),
+        harmonychoices::countOf (harmonychoices::toneCounts),
+        harmonychoices::countOf (harmonychoices::voicings),
+        harmonychoices::countOf (harmonychoices::inversions),
+        harmonychoices::countOf (harmonychoices::outsideRules),
         harmonychoices::countOf (harmonychoices::keyboardSizes),
         harmonychoices::countOf (harmonychoices::keyboardOctaves),
     };
@@ -102,6 +105,7 @@ private:
 
     ParameterView<numParameters> parameters;
 };
+
 // A progression sets every pad.
 static_assert (std::size (Progression {}.degrees) == HarmonyEngine::numPads);
 } // namespace mirn

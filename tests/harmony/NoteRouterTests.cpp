@@ -95,7 +95,7 @@ protected:
     HarmonyHost host;
     Recorder recorder;
     NoteRouter router { host.harmony, recorder };
-    const juce::MidiBuffer none;
+    const juce::MidiBuffer none {};
 };
 } // namespace
 
