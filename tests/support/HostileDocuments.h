@@ -37,8 +37,9 @@ inline std::string insideLastChild (const std::string& document, const std::stri
 // Copies of the last child after it, as many as fit into the limit.
 inline std::string withRepeatedLastChild (const std::string& document, size_t copies, size_t limit)
 {
-    const auto end = document.rfind ("/>") + 2;
-    const auto start = document.rfind ('<', end);
+    const auto close = document.rfind ("/>");
+    const auto start = document.rfind ('<', close);
+    const auto end = close + 2;
     const auto child = document.substr (start, end - start);
     copies = std::min (copies, (limit - document.size()) / child.size());
     return document.substr (0, end) + repeated (child, copies) + document.substr (end);
