@@ -20,13 +20,18 @@ constexpr juce::uint32 binaryXmlMagic = 0x21324356;
 constexpr size_t binaryXmlHeader = 8;
 } // namespace
 
+juce::String bundlePath()
+{
+    return juce::SystemStats::getEnvironmentVariable ("WENDRAL_VST3_BUNDLE", WENDRAL_VST3_BUNDLE);
+}
+
 const juce::PluginDescription* pluginDescription()
 {
     static const auto description = []() -> std::unique_ptr<juce::PluginDescription>
     {
         juce::VST3PluginFormat format;
         juce::OwnedArray<juce::PluginDescription> found;
-        format.findAllTypesForFile (found, WENDRAL_VST3_BUNDLE);
+        format.findAllTypesForFile (found, bundlePath());
         if (found.size() != 1)
             return nullptr;
         return std::make_unique<juce::PluginDescription> (*found[0]);

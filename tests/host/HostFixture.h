@@ -18,6 +18,10 @@ constexpr int numOwnParameters = 242;
 
 // The plug-in as the VST3 format describes the bundle on disk; null if it
 // does not load.
+// The bundle under test: the build's own, or the one WENDRAL_VST3_BUNDLE names
+// (the package check points it into an unpacked package).
+juce::String bundlePath();
+
 const juce::PluginDescription* pluginDescription();
 
 // A fresh instance, prepared at the given rate and maximum block size.

@@ -22,7 +22,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_NE (instance, nullptr) << "could not load " << WENDRAL_VST3_BUNDLE;
+        ASSERT_NE (instance, nullptr) << "could not load " << host::bundlePath();
         description = *host::pluginDescription();
     }
 

@@ -1,4 +1,5 @@
 #include "core/MirnProcessor.h"
+#include "library/FactorySounds.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -194,6 +195,67 @@ TEST_F (RenderTool, ShortRenderIsAFloatWavOfTheRequestedLength)
     EXPECT_TRUE (wav.floatingPoint);
     EXPECT_EQ (wav.length, 22050);
     EXPECT_TRUE (wav.allFinite);
+}
+
+TEST_F (RenderTool, ListsTheFactorySoundsWithoutRendering)
+{
+    const auto result = runRenderer ({ "--list-sounds", "--out", file ("unused.wav").getFullPathName() });
+    ASSERT_EQ (result.exitCode, 0) << result.output;
+    EXPECT_FALSE (file ("unused.wav").exists());
+
+    const auto lines = juce::StringArray::fromLines (result.output.trimEnd());
+    ASSERT_EQ (lines.size(), mirn::numFactorySounds);
+    for (int i = 0; i < mirn::numFactorySounds; ++i)
+    {
+        const auto& sound = mirn::factorySounds()[(size_t) i];
+        const auto fields = juce::StringArray::fromTokens (lines[i].trim(), false);
+        EXPECT_EQ (fields[0].getIntValue(), i) << lines[i];
+        EXPECT_TRUE (lines[i].contains (sound.family)) << lines[i];
+        EXPECT_TRUE (lines[i].endsWith (sound.name)) << lines[i];
+    }
+}
+
+// A sound named in any case, or with extra blanks, renders exactly what its number does.
+TEST_F (RenderTool, FindsAFactorySoundByNameOrNumber)
+{
+    auto render = [this] (const char* sound, const char* name)
+    {
+        const auto out = file (name);
+        const auto result = runRenderer ({ "--sound", sound, "--seconds", "0.3", "--out", out.getFullPathName() });
+        EXPECT_EQ (result.exitCode, 0) << result.output;
+        juce::MemoryBlock bytes;
+        out.loadFileAsData (bytes);
+        return bytes;
+    };
+
+    const auto byNumber = render ("105", "number.wav");
+    EXPECT_EQ (render ("night over titan", "name.wav"), byNumber);
+    EXPECT_EQ (render ("  NIGHT  over Titan ", "spaced.wav"), byNumber);
+    EXPECT_NE (render ("Heliopause", "other.wav"), byNumber);
+}
+
+TEST_F (RenderTool, UnknownOrAmbiguousSoundNamesNameTheClosestSounds)
+{
+    struct Case
+    {
+        const char* sound;
+        const char* mentioned;
+    };
+    const Case cases[] = {
+        { "nigth over titan", "'Night over Titan' (105)" },   // misspelt
+        { "the", "'The Returning Sky' (5)" },                 // part of several names
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto result = runRenderer ({ "--sound", c.sound, "--seconds", "0.1", "--out", file ("x.wav").getFullPathName() });
+        SCOPED_TRACE (c.sound);
+        EXPECT_EQ (result.exitCode, 2);
+        EXPECT_TRUE (result.output.startsWith ("wendral-render: ")) << result.output;
+        EXPECT_EQ (result.output.trimEnd().indexOfChar ('\n'), -1) << result.output;
+        EXPECT_TRUE (result.output.contains (c.mentioned)) << result.output;
+        EXPECT_FALSE (file ("x.wav").exists());
+    }
 }
 
 TEST_F (RenderTool, PlaysAMidiFileWithPlayHeadParametersAndSession)

@@ -1,5 +1,9 @@
 #include "RenderOptions.h"
 
+#include "SoundNames.h"
+
+#include <variant>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -52,6 +56,11 @@ ParseResult parseArguments (const std::vector<std::string>& arguments)
             options.playing = true;
             continue;
         }
+        if (option == "--list-sounds")
+        {
+            options.listSounds = true;
+            continue;
+        }
 
         if (option.rfind ("--", 0) != 0)
             return failure ("unexpected argument '" + option + "' (see --help)");
@@ -96,10 +105,10 @@ ParseResult parseArguments (const std::vector<std::string>& arguments)
         }
         else if (option == "--sound")
         {
-            const auto sound = parseInteger (value);
-            if (! sound || *sound < 0 || *sound >= numFactorySounds)
-                return failure ("--sound must be a factory sound number from 0 to 107, not '" + value + "'");
-            options.sound = *sound;
+            const auto sound = findFactorySound (value);
+            if (const auto* error = std::get_if<std::string> (&sound))
+                return failure (*error);
+            options.sound = std::get<int> (sound);
         }
         else if (option == "--param")
         {
@@ -132,8 +141,9 @@ const char* usageText()
            "  --tempo BPM         give the instrument a play head at this tempo\n"
            "  --playing           give the instrument a play head whose transport runs\n"
            "  --state FILE        a saved session, or a sound file (XML), applied first\n"
-           "  --sound N           factory sound number 0..107, applied after --state\n"
+           "  --sound N|NAME      factory sound by number 0..107 or by name (any case), applied after --state\n"
            "  --param ID=VALUE    set a parameter in its own units, applied last; repeatable\n"
+           "  --list-sounds       print the factory sounds (number, family, name) and render nothing\n"
            "  --help              show this text\n"
            "\n"
            "Exit codes: 0 rendered; 1 the output had non-finite samples or could not be finished;\n"

@@ -3,8 +3,6 @@
 // Command line of wendral-render, parsed without touching the file system or
 // the processor, so that every mistake in it is reported before anything runs.
 
-#include "library/FactorySounds.h"
-
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,6 +23,7 @@ struct RenderOptions
     std::optional<int> sound;             // factory sound index
     std::vector<std::pair<std::string, double>> parameters; // id, plain value, in command-line order
     bool showHelp = false;
+    bool listSounds = false;
 
     bool hasPlayHead() const noexcept { return tempo.has_value() || playing; }
 };

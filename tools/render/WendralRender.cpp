@@ -4,6 +4,7 @@
 #include "DemoPhrase.h"
 #include "HostPlayHead.h"
 #include "RenderOptions.h"
+#include "SoundNames.h"
 
 #include "core/MirnProcessor.h"
 #include "core/UserFolders.h"
@@ -264,6 +265,11 @@ int main (int argc, char* argv[])
     if (options.showHelp)
     {
         std::fputs (usageText(), stdout);
+        return 0;
+    }
+    if (options.listSounds)
+    {
+        std::fputs (factorySoundList().c_str(), stdout);
         return 0;
     }
 
