@@ -2,55 +2,45 @@
 // rows are the ways a simpler check could be fooled into passing a document
 // that makes the parser recurse, loop or read markup out of text.
 
-#include "core/XmlReading.h"
+#include "support/HostileDocuments.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-juce::String repeated (const juce::String& text, int times)
-{
-    juce::String result;
-    result.preallocateBytes ((size_t) (text.getNumBytesAsUTF8() * (size_t) times));
-    for (int i = 0; i < times; ++i)
-        result << text;
-    return result;
-}
+using hostile::nested;
+using hostile::repeated;
 
-juce::String nested (int levels, const juce::String& innermost = {})
+std::string nestedAround (size_t levels, const std::string& innermost)
 {
     return repeated ("<a>", levels) + innermost + repeated ("</a>", levels);
 }
 
-bool parses (const juce::String& text)
-{
-    const auto utf8 = text.toUTF8();
-    return mirn::parseXmlDocument (utf8.getAddress(), utf8.sizeInBytes() - 1) != nullptr;
-}
+bool parses (const std::string& text) { return mirn::parseXmlDocument (text.data(), text.size()) != nullptr; }
 
 struct ShapeCase
 {
     const char* what;
-    juce::String text;
+    std::string text;
     bool accepted;
 };
 
 TEST (XmlShape, AcceptsWhatTheInstrumentWritesAndRefusesWhatCouldFoolTheParser)
 {
-    const int deepest = mirn::maxXmlDepth;
+    const size_t deepest = mirn::maxXmlDepth;
     const ShapeCase cases[] = {
         { .what = "declaration, comments and references",
           .text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- saved -->\n<Root name=\"A &amp; B &lt;&#233;&#x1F600;&#10;&GT;\" "
                   "other='it&apos;s'>\n  <PARAM id=\"x\" value=\"1\"/>\n  text &quot;here&quot;<![CDATA[<a><a><a>]]>\n</Root>\n",
           .accepted = true },
-        { .what = "the deepest level, with an empty element in it", .text = nested (deepest - 1, "<b/>"), .accepted = true },
+        { .what = "the deepest level, with an empty element in it", .text = nestedAround (deepest - 1, "<b/>"), .accepted = true },
         { .what = "markup inside comments, CDATA and attribute values is not a level",
           .text = "<a x=\"" + repeated ("<a>", 40) + "\"><!--" + repeated ("<a>", 40) + "--><![CDATA[" + repeated ("<a>", 40) + "]]></a>",
           .accepted = true },
         { .what = "whatever follows the root element is never read", .text = "<a/>" + repeated ("<a>", 40), .accepted = true },
 
         { .what = "one level too deep", .text = nested (deepest + 1), .accepted = false },
-        { .what = "an empty element one level too deep", .text = nested (deepest, "<b/>"), .accepted = false },
+        { .what = "an empty element one level too deep", .text = nestedAround (deepest, "<b/>"), .accepted = false },
         { .what = "levels whose attribute values look like empty-element ends",
           .text = repeated ("<a x=\"/>\" y='/>'>", deepest + 1) + repeated ("</a>", deepest + 1),
           .accepted = false },
