@@ -26,6 +26,7 @@ public:
     static constexpr int maxScratch = 256;
     static constexpr int minEditorWidth = 840;   // editor widths kept in a session
     static constexpr int maxEditorWidth = 1764;
+    static constexpr int maxSessionBytes = 1048576; // larger session blocks are refused unread; ours are about 12 KB
 
     MirnProcessor();
     ~MirnProcessor() override;
