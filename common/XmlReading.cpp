@@ -1,6 +1,8 @@
 #include "XmlReading.h"
 
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 namespace mirn
 {
@@ -8,25 +10,200 @@ namespace
 {
 constexpr juce::uint32 binaryXmlMagic = 0x21324356;
 
-// Only a leading declaration ("<?xml ... ?>") may use "<?".
-bool hasOnlyLeadingDeclaration (const char* text, size_t length)
+// One pass over the text that reads it the way the framework's parser does
+// wherever that parser could start an element, and refuses the document
+// wherever the two could read it differently. Every element the parser would
+// build is therefore one the scan counted.
+class DocumentScan
 {
-    size_t start = 0;
-    if (length >= 3 && std::memcmp (text, "\xEF\xBB\xBF", 3) == 0)
-        start = 3;
-    while (start < length && juce::CharacterFunctions::isWhitespace ((juce::juce_wchar) (unsigned char) text[start]))
-        ++start;
+public:
+    DocumentScan (const char* text, size_t length) noexcept : p (text), end (text + length) {}
 
-    size_t from = start;
-    if (length - start >= 5 && std::memcmp (text + start, "<?xml", 5) == 0)
+    bool passes() noexcept
     {
-        const char* end = static_cast<const char*> (memmem (text + start, length - start, "?>", 2));
-        if (end == nullptr)
+        skip ("\xEF\xBB\xBF");
+        skipSpace();
+        if (skip ("<?xml") && ! skipPast ("?>"))
             return false;
-        from = (size_t) (end - text) + 2;
+
+        for (;;)
+        {
+            skipSpace();
+            if (! skip ("<!--"))
+                break;
+            if (! skipPast ("-->"))
+                return false;
+        }
+
+        if (! startTag())
+            return false;
+
+        // The parser reads nothing after the root element ends.
+        while (depth > 0)
+        {
+            if (p == end)
+                return false;
+
+            bool ok = true;
+            if (*p == '&')
+                ok = reference();
+            else if (*p != '<')
+                ++p;
+            else if (skip ("<!--"))
+                ok = skipPast ("-->");
+            else if (skip ("<![CDATA["))
+                ok = skipPast ("]]>");
+            else if (skip ("</"))
+            {
+                ok = skipPast (">"); // the parser ends the element at the first '>', whatever the name
+                --depth;
+            }
+            else
+                ok = startTag();
+
+            if (! ok)
+                return false;
+        }
+        return true;
     }
-    return memmem (text + from, length - from, "<?", 2) == nullptr;
-}
+
+private:
+    // The parser's name characters, with every byte of a multi-byte character
+    // taken as one: where the parser ends a name earlier, it also ends that
+    // element there, without children, so reading on can only count more.
+    static bool isNameByte (unsigned char c) noexcept
+    {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'
+               || c == ':' || c == '.' || c >= 0x80;
+    }
+
+    static char lowerAscii (char c) noexcept { return c >= 'A' && c <= 'Z' ? (char) (c - 'A' + 'a') : c; }
+
+    bool skip (const char* literal) noexcept
+    {
+        const auto n = std::strlen (literal);
+        if ((size_t) (end - p) < n || std::memcmp (p, literal, n) != 0)
+            return false;
+        p += n;
+        return true;
+    }
+
+    bool skipIgnoringCase (const char* literal) noexcept
+    {
+        const auto n = std::strlen (literal);
+        if ((size_t) (end - p) < n || ! std::equal (literal, literal + n, p, [] (char a, char b) { return a == lowerAscii (b); }))
+            return false;
+        p += n;
+        return true;
+    }
+
+    bool skipPast (const char* literal) noexcept
+    {
+        const auto n = std::strlen (literal);
+        const auto* found = static_cast<const char*> (memmem (p, (size_t) (end - p), literal, n));
+        if (found == nullptr)
+            return false;
+        p = found + n;
+        return true;
+    }
+
+    void skipSpace() noexcept
+    {
+        while (p != end && (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n'))
+            ++p;
+    }
+
+    bool skipName() noexcept
+    {
+        const auto* start = p;
+        while (p != end && isNameByte ((unsigned char) *p))
+            ++p;
+        return p != start;
+    }
+
+    // "<name attributes>" opens a level, "<name attributes/>" only visits it.
+    bool startTag() noexcept
+    {
+        if (! skip ("<") || ! skipName() || depth >= maxXmlDepth)
+            return false;
+
+        for (;;)
+        {
+            skipSpace();
+            if (skip ("/>"))
+                return true;
+            if (skip (">"))
+            {
+                ++depth;
+                return true;
+            }
+
+            if (! skipName())
+                return false;
+            skipSpace();
+            if (! skip ("="))
+                return false;
+            skipSpace();
+            if (! quotedValue())
+                return false;
+        }
+    }
+
+    bool quotedValue() noexcept
+    {
+        if (p == end || (*p != '"' && *p != '\''))
+            return false;
+        const char quote = *p++;
+
+        for (;;)
+        {
+            if (p == end)
+                return false;
+            if (*p == quote)
+            {
+                ++p;
+                return true;
+            }
+            if (*p != '&')
+                ++p;
+            else if (! reference())
+                return false;
+        }
+    }
+
+    // The predefined entities (in either case, as the parser reads them) and
+    // references to a character by number.
+    bool reference() noexcept
+    {
+        ++p; // '&'
+        for (const char* entity : { "amp;", "lt;", "gt;", "quot;", "apos;" })
+            if (skipIgnoringCase (entity))
+                return true;
+
+        if (! skip ("#"))
+            return false;
+        const bool hex = skip ("x") || skip ("X");
+        const int maxDigits = hex ? 6 : 7;
+
+        juce::uint32 code = 0;
+        int digits = 0;
+        for (; p != end && digits < maxDigits; ++p, ++digits)
+        {
+            const int digit = hex ? juce::CharacterFunctions::getHexDigitValue ((juce::juce_wchar) (unsigned char) *p)
+                                  : (*p >= '0' && *p <= '9' ? *p - '0' : -1);
+            if (digit < 0)
+                break;
+            code = code * (hex ? 16u : 10u) + (juce::uint32) digit;
+        }
+
+        const bool isCharacter = code >= 1 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+        return digits > 0 && skip (";") && isCharacter;
+    }
+
+    const char* p;
+    const char* const end;
+    int depth = 0;
+};
 } // namespace
 
 std::unique_ptr<juce::XmlElement> parseXmlDocument (const void* data, size_t numBytes)
@@ -35,9 +212,8 @@ std::unique_ptr<juce::XmlElement> parseXmlDocument (const void* data, size_t num
         return nullptr;
 
     const auto* text = static_cast<const char*> (data);
-    // A terminating zero ends the text, as it does for the parser.
     const auto length = (size_t) (std::find (text, text + numBytes, '\0') - text);
-    if (! juce::CharPointer_UTF8::isValidString (text, (int) length) || ! hasOnlyLeadingDeclaration (text, length))
+    if (! juce::CharPointer_UTF8::isValidString (text, (int) length) || ! DocumentScan (text, length).passes())
         return nullptr;
 
     return juce::parseXML (juce::String::fromUTF8 (text, (int) length));

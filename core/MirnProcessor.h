@@ -29,6 +29,7 @@ public:
     static constexpr int keyboardEventBytes = 4096;    // reserved for each keyboard's events
     static constexpr int sequencerEventBytes = 32768;  // reserved for the sequencer's events
     static_assert (keyboardEventBytes >= mirn::KeyboardInput::drainedBytes);
+    static constexpr int maxSessionBytes = 1048576; // larger session blocks are refused unread; ours are about 12 KB
 
     // Makes the window for a processor. The plug-in entry passes the one that
     // makes the instrument's editor; without one (tests, tools) the processor

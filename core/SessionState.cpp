@@ -43,6 +43,8 @@ bool MirnProcessor::applyState (juce::ValueTree document, bool asSession, const 
 
 bool MirnProcessor::restoreSoundSnapshot (const juce::MemoryBlock& block)
 {
+    if (block.getSize() > (size_t) maxSessionBytes)
+        return false;
     const auto xml = mirn::parseXmlFromBinary (block.getData(), block.getSize());
     if (xml == nullptr)
         return false;
@@ -62,7 +64,7 @@ void MirnProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void MirnProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (sizeInBytes <= 0)
+    if (sizeInBytes <= 0 || sizeInBytes > maxSessionBytes)
         return;
     if (const auto xml = mirn::parseXmlFromBinary (data, (size_t) sizeInBytes))
         applyState (juce::ValueTree::fromXml (*xml), true, {}, false);

@@ -16,7 +16,7 @@ const juce::Colour cardBase { 0xff0a0d13 };
 const char* const productName = "Wendral KX12 II";
 const char* const makerName = "Talvence Audio";
 const char* const versionLine = "Version 5.2.0  /  2027 reissue";
-const char* const noticeLine = "Copyright 2027 Talvence Audio. All rights reserved.";
+const char* const noticeLine = "Copyright 2027 Talvence Audio. Free software under the GNU GPL 3.";
 const char* const productAddress = "https://talvence.example/wendral-kx12-ii";
 const char* const supportAddress = "https://talvence.example/support";
 
