@@ -6,7 +6,7 @@
 juce::ValueTree MirnProcessor::buildState()
 {
     const juce::ScopedLock lock (soundLock);
-    auto state = parameters.copyState();
+    auto state = mirn::state::writtenDocument (getParameters());
     sequence.writeRecordedKeys (state);
     state.setProperty ("version", mirn::state::currentVersion, nullptr);
     state.setProperty ("editorWidth", editorWidth.load(), nullptr);

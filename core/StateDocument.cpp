@@ -77,7 +77,33 @@ juce::ValueTree checkedParameterState (const juce::ValueTree& document, const Pa
 }
 
 juce::String gapId (int gap) { return HarmonyEngine::parameterId (HarmonyEngine::firstGap + gap); }
+
+float settledPlainValue (const juce::RangedAudioParameter& p)
+{
+    float plain = p.convertFrom0to1 (p.getValue());
+    for (int round = 0; round < 4; ++round)
+    {
+        const float restored = p.convertFrom0to1 (p.convertTo0to1 (plain));
+        if (restored == plain)
+            break;
+        plain = restored;
+    }
+    return plain;
+}
 } // namespace
+
+juce::ValueTree writtenDocument (const Parameters& parameters)
+{
+    juce::ValueTree document (stateType);
+    forEachRanged (parameters, [&] (const juce::RangedAudioParameter& p)
+    {
+        juce::ValueTree child (paramType);
+        child.setProperty (idProperty, p.paramID, nullptr);
+        child.setProperty (valueProperty, (double) settledPlainValue (p), nullptr);
+        document.appendChild (child, nullptr);
+    });
+    return document;
+}
 
 bool isPatternId (const juce::String& id) { return id.startsWith ("seq") || id.startsWith ("step"); }
 

@@ -38,6 +38,14 @@ using Parameters = juce::Array<juce::AudioProcessorParameter*>;
 bool isPatternId (const juce::String& id);
 juce::ValueTree findParam (const juce::ValueTree& document, const juce::String& id);
 
+// The document as it is written, without its root properties: one PARAM
+// child per parameter in the parameters' order, each with the value the
+// parameter holds. Plain and normalised values do not always survive a round
+// trip through float conversions unchanged, so each value is settled on one
+// that does: a restored instance then writes exactly the same bytes, whatever
+// the history of either instance.
+juce::ValueTree writtenDocument (const Parameters& parameters);
+
 // Step 1: a copy of the document brought to the current version, with what
 // its version may lack filled in and, before version 3, default sequencer
 // settings and echo division. An invalid tree when the document is not a
