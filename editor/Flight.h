@@ -1,9 +1,13 @@
 #pragma once
 
-// The Flight path pad: an XY pad for "spectrum" and "drift" that also draws
-// the orbit around the chosen point. Message thread only.
+// The Flight path pad: an XY pad on "spectrum" (across) and "drift" (up) that
+// also draws the closed path on which the engine's orbit moves the sound around
+// the chosen point, with a marker where the orbit stands now. A drag is one
+// host gesture per parameter, an arrow key one gesture of one percent.
+// Message thread only; it reads the processor's atomics and parameters.
 
 #include "MirnEditor.h"
+#include "common/ParameterGesture.h"
 
 class MirnEditor::Flight : public juce::Component, public juce::SettableTooltipClient
 {
@@ -13,6 +17,32 @@ public:
     // Called by the editor's timer; repaints only when a shown value changed.
     void refresh();
 
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
+    void paint (juce::Graphics&) override;
+    bool keyPressed (const juce::KeyPress&) override;
+    void focusGained (FocusChangeType) override;
+    void focusLost (FocusChangeType) override;
+
 private:
+    // The plot area inside a pad of this size, in local coordinates.
+    static juce::Rectangle<float> plotArea (int width, int height) noexcept;
+    juce::Point<float> orbitPoint (float angle, float spectrum, float drift, float depth) const noexcept;
+    void drawGrid (juce::Graphics&, juce::Rectangle<float> plot) const;
+    void drawOrbit (juce::Graphics&, float spectrum, float drift, float depth) const;
+    void drawPoint (juce::Graphics&, juce::Rectangle<float> plot, juce::Point<float> point) const;
+    void drawLabels (juce::Graphics&, float spectrum, float drift) const;
+    void nudge (juce::RangedAudioParameter&, float step);
+
     MirnProcessor& processor;
+    juce::RangedAudioParameter* spectrumParameter = nullptr;
+    juce::RangedAudioParameter* driftParameter = nullptr;
+    std::atomic<float>* orbitDepth = nullptr;   // percent
+
+    bool dragging = false;
+    mirn::ParameterDrag spectrumDrag, driftDrag;
+
+    float shownSpectrum = -1.0f, shownDrift = -1.0f, shownDepth = -1.0f;
+    float shownPhase = 0.0f;
 };

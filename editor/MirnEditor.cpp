@@ -1,10 +1,806 @@
 #include "MirnEditor.h"
 
-MirnEditor::MirnEditor (MirnProcessor& owner) : juce::AudioProcessorEditor (owner), controls (owner)
+#include "Flight.h"
+#include "Fonts.h"
+#include "Logotype.h"
+#include "Palette.h"
+#include "PreviewPlots.h"
+#include "Skin.h"
+#include "core/SoundFiles.h"
+#include "library/FactorySounds.h"
+
+#include "WendralEditorData.h"
+
+#include <cmath>
+
+namespace
 {
-    addAndMakeVisible (controls);
-    setResizable (true, true);
-    setSize (juce::jlimit (MirnProcessor::minEditorWidth, MirnProcessor::maxEditorWidth, owner.editorWidth.load()), 620);
+using juce::Rectangle;
+namespace palette = mirn::palette;
+
+constexpr int minWidth = MirnProcessor::minEditorWidth;
+constexpr int maxWidth = MirnProcessor::maxEditorWidth;
+constexpr double aspect = 980.0 / 660.0;
+constexpr int userMenuBase = 1001;
+
+// Areas of the design space that change on their own and repaint alone.
+const Rectangle<float> heroArea { 0, 0, 980, 236 };
+const Rectangle<float> previewStrip { 16, 293, 948, 49 };
+const Rectangle<float> textLine { 28, 181, 359, 44 };
+const Rectangle<float> harmonyReadout { 265, 547, 230, 34 };
+const Rectangle<float> outputArea { 750, 546, 230, 114 };
+
+// Colours used only by the window's own drawing.
+const juce::Colour heroLine { 0x664a6289 };
+const juce::Colour boxTop { 0xff1a2539 }, boxMiddle { 0xff151f31 }, boxBottom { 0xff101724 };
+const juce::Colour boxOutline { 0xff303e55 };
+const juce::Colour segmentOff { 0xff344158 };
+const juce::Colour backdropShade { 0xe5090f1b }, backdropMiddle { 0xa5070d19 }, backdropClear { 0x00080d1a };
+
+const char* const tabTexts[] { "Layers", "Motion", "Space", "Chords", "Steps" };
+const char* const boxTitles[2][2] { { "Source mix", "Spectral colour" }, { "Envelope & orbit", "Modulation depths" } };
+
+void place (juce::Component& c, int x, int y, int w, int h) { c.setBounds (x, y, w, h); }
+
+void drawDot (juce::Graphics& g, float x, float y, juce::Colour colour)
+{
+    g.setColour (colour);
+    g.fillEllipse (x - 3.0f, y - 3.0f, 6.0f, 6.0f);
 }
 
-void MirnEditor::resized() { controls.setBounds (getLocalBounds()); }
+juce::String familyOf (int factory)
+{
+    return factory >= 0 ? juce::String (mirn::factorySounds()[(size_t) factory].family).toUpperCase()
+                        : juce::String ("USER SOUND");
+}
+} // namespace
+
+//==============================================================================
+MirnEditor::MirnEditor (MirnProcessor& owner)
+    : juce::AudioProcessorEditor (owner),
+      processor (owner),
+      skin (std::make_unique<Skin>()),
+      flight (std::make_unique<Flight> (owner)),
+      library (LibraryPanel::defaultFavouritesFolder()),
+      about (palette::blue, "Space Ambient Synthesizer")
+{
+    setLookAndFeel (skin.get());
+
+    flight->setName ("Flight path");
+    flight->setTitle ("Flight path");
+    flight->setTooltip ("Drag horizontally for Spectrum and vertically for Drift. Arrow keys move in one-percent steps.");
+    addAndMakeVisible (*flight);
+
+    addChildComponent (library);
+    library.onLoad = [this] (int id) { openSound (id); };
+    library.onClose = [this] { showLibrary (false); };
+    library.onFavouritesChanged = [this] { favouriteButton.setToggleState (library.isCurrentFavourite(), juce::dontSendNotification); };
+
+    // 1. Header and hero buttons: tooltips, names, ids.
+    browseButton.setComponentID ("search");
+    favouriteButton.setComponentID ("star");
+    favouriteButton.setTooltip ("Add or remove this sound from Favourites.");
+    slotAButton.setTooltip ("Compare sound A. The pattern, chords and output stay live.");
+    slotBButton.setTooltip ("Compare sound B. Your first switch copies the current sound.");
+    copyButton.setTooltip ("Replace the other comparison slot with the current sound.");
+    inspireButton.setTooltip ("Discover another factory sound. Undo recalls the previous patch.");
+    evolveButton.setTooltip ("Create a related variation in colour, motion and space.");
+    undoButton.setTooltip ("Restore the sound before the last Inspire or Evolve.");
+    soundBox.setTooltip ("Browse factory families and saved user sounds.");
+    soundBox.setTitle ("Sound library");
+    previousButton.setTooltip ("Previous factory sound");
+    previousButton.setName ("Previous sound");
+    previousButton.setTitle ("Previous sound");
+    nextButton.setTooltip ("Next factory sound");
+    nextButton.setName ("Next sound");
+    nextButton.setTitle ("Next sound");
+    slotAButton.setToggleState (true, juce::dontSendNotification);
+
+    browseButton.onClick = [this] { showLibrary (! library.isVisible()); };
+    favouriteButton.onClick = [this] { library.toggleFavourite (library.currentEntryIndex()); };
+    slotAButton.onClick = [this] { selectSlot (0); };
+    slotBButton.onClick = [this] { selectSlot (1); };
+    copyButton.onClick = [this] { setStatus (slots.copyToOtherSlot(), compareMessageTicks); };
+    previousButton.onClick = [this]
+    {
+        processor.loadFactorySound (mirn::previousFactorySound (processor.factoryIndex.load()));
+        refreshSoundDisplay();
+    };
+    nextButton.onClick = [this]
+    {
+        processor.loadFactorySound (mirn::nextFactorySound (processor.factoryIndex.load()));
+        refreshSoundDisplay();
+    };
+    openButton.onClick = [this] { browse (false); };
+    saveAsButton.onClick = [this] { browse (true); };
+    inspireButton.onClick = [this] { slots.inspire(); refreshSoundDisplay(); };
+    evolveButton.onClick = [this] { slots.evolve(); refreshSoundDisplay(); };
+    undoButton.onClick = [this] { slots.undo(); refreshSoundDisplay(); };
+    soundBox.onChange = [this]
+    {
+        if (const int id = soundBox.getSelectedId(); id != 0)
+            openSound (id);
+    };
+
+    for (auto* b : { &browseButton, &previousButton, &nextButton, &favouriteButton, &slotAButton, &slotBButton,
+                     &copyButton, &openButton, &saveAsButton, &inspireButton, &evolveButton, &undoButton })
+        addAndMakeVisible (*b);
+    addAndMakeVisible (soundBox);
+
+    // The sound controls: the 42 table rows, then the echo clock division.
+    const auto& table = mirn::soundParameters();
+    for (int k = 0; k < numControls; ++k)
+    {
+        const char* id = k == echoSyncControl ? "echoSync" : table[(size_t) k].id;
+        auto& c = controls[(size_t) k];
+        c.attach (*processor.parameters.getParameter (id), k);
+        addChildComponent (c.slider);
+        addChildComponent (c.label);
+        if (k < 16)
+            c.slider.onValueChange = [this]
+            {
+                if (currentPage <= 1 && ! library.isVisible())
+                    repaintDesign (previewStrip);
+            };
+    }
+
+    // 2. The Space page's module controls and the keyboard boxes.
+    auto& selector = modulePresets.moduleSelector;
+    if (selector.getNumItems() == 0)
+    {
+        selector.addItemList ({ "Echo / Diffuse space", "Reverb / Chorus", "Saturation / Flanger" }, 1);
+        selector.setSelectedId (1, juce::dontSendNotification);
+    }
+    selector.setTitle (selector.getName());
+    modulePresets.setEchoTimeControl (&controls[(size_t) mirn::param::echoTime].slider);
+    modulePresets.onModulePageChanged = [this] { showPage (2); };
+    modulePresets.rebuildModulePresetBoxes();
+    addChildComponent (selector);
+    for (auto& box : modulePresets.presetBoxes)
+        addChildComponent (box);
+
+    for (auto [box, id] : { std::pair { &keyboardSizeBox, "keyboardKeys" }, std::pair { &keyboardOctaveBox, "keyboardOctave" } })
+    {
+        auto* parameter = dynamic_cast<juce::AudioParameterChoice*> (processor.parameters.getParameter (id));
+        jassert (parameter != nullptr);
+        box->addItemList (parameter->choices, 1);
+        box->setTitle (box->getName());
+        box->onChange = [this] { updateKeyboardRange(); };
+        addAndMakeVisible (*box);
+    }
+    keyboardSizeAttachment = std::make_unique<juce::ComboBoxParameterAttachment> (*processor.parameters.getParameter ("keyboardKeys"), keyboardSizeBox);
+    keyboardOctaveAttachment = std::make_unique<juce::ComboBoxParameterAttachment> (*processor.parameters.getParameter ("keyboardOctave"), keyboardOctaveBox);
+
+    // 3. The orbit label (styled by its control) and the echo readout.
+    auto& readout = modulePresets.echoReadout;
+    readout.setFont (mirn::skinFont (13.0f));
+    readout.setJustificationType (juce::Justification::centredRight);
+    readout.setColour (juce::Label::textColourId, palette::soft);
+    addChildComponent (readout);
+
+    for (int i = 0; i < numPages; ++i)
+    {
+        auto& tab = tabs[(size_t) i];
+        tab.setButtonText (tabTexts[i]);
+        tab.setComponentID ("tab" + juce::String (i));
+        tab.onClick = [this, i] { showPage (i); };
+        addAndMakeVisible (tab);
+    }
+
+    addAndMakeVisible (about.getOpenButton());
+
+    // 4. Keyboard colours.
+    keyboard.setColour (juce::MidiKeyboardComponent::whiteNoteColourId, juce::Colour (0xffb5c3c0));
+    keyboard.setColour (juce::MidiKeyboardComponent::blackNoteColourId, juce::Colour (0xff152027));
+    keyboard.setColour (juce::MidiKeyboardComponent::keyDownOverlayColourId, palette::amber.withMultipliedAlpha (0.82f));
+    keyboard.setColour (juce::MidiKeyboardComponent::mouseOverKeyOverlayColourId, palette::blue.withMultipliedAlpha (0.48f));
+    addAndMakeVisible (keyboard);
+    addChildComponent (harmonyPage);
+    addChildComponent (sequencePage);
+    addChildComponent (about);   // above everything else when open
+
+    tonicValue = processor.parameters.getRawParameterValue ("tonic");
+    scaleValue = processor.parameters.getRawParameterValue ("scale");
+    heroPicture = juce::ImageCache::getFromMemory (WendralEditorData::hero_png, WendralEditorData::hero_pngSize);
+    setFocusOrder();
+
+    // 5. Sounds, window size, first page, timer.
+    rebuildUserSounds();
+    refreshSoundDisplay();
+    // Read before the limits apply: they resize the empty window, which stores its width.
+    const int width = juce::jlimit (minWidth, maxWidth, processor.editorWidth.load());
+    setResizable (true, true);
+    setResizeLimits (minWidth, (int) std::round (minWidth / aspect), maxWidth, (int) std::round (maxWidth / aspect));
+    getConstrainer()->setFixedAspectRatio (aspect);
+    setSize (width, (int) std::round (width * designHeight / (double) designWidth));
+    showPage (0);
+    startTimerHz (12);
+}
+
+MirnEditor::~MirnEditor()
+{
+    stopTimer();
+    setLookAndFeel (nullptr);
+}
+
+//==============================================================================
+juce::AffineTransform MirnEditor::designTransform() const noexcept
+{
+    const float w = (float) getWidth(), h = (float) getHeight();
+    const float scale = juce::jmin (w / (float) designWidth, h / (float) designHeight);
+    return juce::AffineTransform::scale (scale).translated ((w - designWidth * scale) * 0.5f, (h - designHeight * scale) * 0.5f);
+}
+
+int MirnEditor::controlRowBase() const noexcept
+{
+    static constexpr int spaceBases[] { 16, 25, 33 };
+    switch (currentPage)
+    {
+        case 0: return 0;
+        case 1: return 8;
+        case 2: return spaceBases[juce::jlimit (0, 2, modulePresets.modulePage())];
+        default: return -1;
+    }
+}
+
+void MirnEditor::resized()
+{
+    place (browseButton, 177, 10, 89, 32);
+    place (previousButton, 272, 10, 30, 32);
+    place (soundBox, 307, 10, 232, 32);
+    place (nextButton, 544, 10, 30, 32);
+    place (favouriteButton, 579, 10, 33, 32);
+    place (slotAButton, 632, 10, 31, 32);
+    place (slotBButton, 666, 10, 31, 32);
+    place (copyButton, 701, 10, 54, 32);
+    place (openButton, 761, 10, 56, 32);
+    place (saveAsButton, 822, 10, 66, 32);
+    place (about.getOpenButton(), 893, 10, 76, 32);
+    place (about, 0, 0, 980, 660);
+    place (library, 0, 52, 980, 487);
+    place (*flight, 675, 67, 288, 154);
+    place (controls[mirn::param::orbitDepth].label, 784, 73, 42, 24);
+    place (controls[mirn::param::orbitDepth].slider, 828, 73, 125, 24);
+    place (inspireButton, 704, 243, 86, 30);
+    place (evolveButton, 797, 243, 86, 30);
+    place (undoButton, 890, 243, 74, 30);
+    for (int i = 0; i < numPages; ++i)
+        place (tabs[(size_t) i], 9 + 119 * i, 236, 114, 44);
+    place (harmonyPage, 18, 284, 944, 248);
+    place (sequencePage, 18, 284, 944, 248);
+    place (modulePresets.moduleSelector, 164, 285, 250, 28);
+    place (modulePresets.echoReadout, 435, 285, 516, 28);
+    for (int i = 0; i < 2; ++i)
+        place (modulePresets.presetBoxes[i], 252 + 478 * i, 328, 216, 28);
+    place (keyboardSizeBox, 508, 551, 113, 26);
+    place (keyboardOctaveBox, 629, 551, 109, 26);
+    place (keyboard, 20, 584, 718, 62);
+    place (controls[mirn::param::master].slider, 758, 577, 204, 32);
+    layOutControls();
+
+    const auto transform = designTransform();
+    for (auto* child : getChildren())
+        if (child != resizableCorner.get() && child != &tooltips)
+            child->setTransform (transform);
+
+    if (getWidth() >= minWidth)
+        processor.editorWidth.store (getWidth());
+    if (getWidth() != backdropWidth)
+        rebuildBackdrop (getWidth());
+    updateKeyboardRange();
+}
+
+void MirnEditor::layOutControls()
+{
+    const int base = controlRowBase();
+    if (base < 0)
+        return;
+
+    const bool space = currentPage == 2;
+    const int labelY = space ? 372 : 349;
+    const int sliderY = space ? 394 : 371;
+    const int sliderH = space ? 126 : 149;
+    const bool echoPage = space && modulePresets.modulePage() == 0;
+    static constexpr int narrowX[] { 21, 113, 297, 389 };
+
+    for (int j = 0; j < 8; ++j)
+    {
+        const bool narrow = echoPage && j < 4;
+        const int x = narrow ? narrowX[j] : (j / 4) * 478 + (j % 4) * 114 + 25;
+        const int w = narrow ? 92 : 108;
+        auto& c = controls[(size_t) (base + j)];
+        place (c.label, x, labelY, w, 24);
+        place (c.slider, x, sliderY, w, sliderH);
+    }
+    place (controls[echoSyncControl].label, 205, 372, 92, 24);
+    place (controls[echoSyncControl].slider, 205, 394, 92, 126);
+}
+
+//==============================================================================
+void MirnEditor::showPage (int newPage)
+{
+    newPage = juce::jlimit (0, numPages - 1, newPage);
+    if (currentPage == 3 && newPage != 3)
+        harmonyPage.releaseAllPads();
+    currentPage = newPage;
+
+    const bool space = newPage == 2;
+    const bool echoPage = space && modulePresets.modulePage() == 0;
+    sequencePage.setVisible (newPage == 4);
+    harmonyPage.setVisible (newPage == 3);
+    modulePresets.moduleSelector.setVisible (space);
+    for (auto& box : modulePresets.presetBoxes)
+        box.setVisible (space);
+    modulePresets.echoReadout.setVisible (echoPage);
+    if (space)
+        modulePresets.refreshModulePresets();
+
+    for (int i = 0; i < numPages; ++i)
+        tabs[(size_t) i].setToggleState (i == newPage, juce::dontSendNotification);
+
+    const int base = controlRowBase();
+    for (int k = 0; k < numControls; ++k)
+    {
+        const bool always = k == mirn::param::master || k == mirn::param::orbitDepth;
+        const bool visible = k == echoSyncControl ? echoPage : always || (base >= 0 && k >= base && k <= base + 7);
+        controls[(size_t) k].slider.setVisible (visible);
+        controls[(size_t) k].label.setVisible (visible && k != mirn::param::master);
+    }
+
+    resized();
+    repaint();
+}
+
+void MirnEditor::showLibrary (bool show)
+{
+    if (show)
+    {
+        harmonyPage.releaseAllPads();
+        if (currentPage == 4)
+            sequencePage.setVisible (false);
+        rebuildUserSounds();
+        library.setVisible (true);
+        library.toFront (false);
+        about.toFront (false);
+        refreshSoundDisplay();
+        library.focusSearch();
+        repaint();
+    }
+    else
+    {
+        library.setVisible (false);
+        showPage (currentPage);
+    }
+    browseButton.setToggleState (show, juce::dontSendNotification);
+}
+
+//==============================================================================
+void MirnEditor::rebuildUserSounds()
+{
+    userSounds = mirn::userSoundFiles();
+    library.rebuild (userSounds);
+    buildSoundMenu();
+}
+
+void MirnEditor::buildSoundMenu()
+{
+    soundBox.clear (juce::dontSendNotification);
+    auto& menu = *soundBox.getRootMenu();
+
+    juce::PopupMenu family;
+    juce::String familyName;
+    const auto& bank = mirn::factorySounds();
+    for (int i = 0; i < mirn::numFactorySounds; ++i)
+    {
+        const auto& sound = bank[(size_t) i];
+        if (familyName != sound.family)
+        {
+            if (familyName.isNotEmpty())
+                menu.addSubMenu (familyName, family);
+            family = {};
+            familyName = sound.family;
+        }
+        family.addItem (i + 1, sound.name);
+    }
+    menu.addSubMenu (familyName, family);
+
+    if (! userSounds.isEmpty())
+    {
+        juce::PopupMenu user;
+        for (int i = 0; i < userSounds.size(); ++i)
+            user.addItem (userMenuBase + i, userSounds[i].getFileNameWithoutExtension());
+        menu.addSubMenu ("User sounds", user);
+    }
+}
+
+void MirnEditor::openSound (int id)
+{
+    statusTicks = 0;
+    if (id >= 1 && id <= mirn::numFactorySounds)
+    {
+        processor.loadFactorySound (id - 1);
+    }
+    else if (id >= userMenuBase && id - userMenuBase < userSounds.size())
+    {
+        if (! processor.loadSoundFile (userSounds[id - userMenuBase]))
+        {
+            setStatus ("Could not open this sound.", openFailureTicks);
+            if (library.isVisible())
+                showLibrary (false);
+        }
+    }
+    refreshSoundDisplay();
+}
+
+void MirnEditor::refreshSoundDisplay()
+{
+    const int factory = processor.factoryIndex.load();
+    const auto name = processor.currentSoundName();
+    soundBox.setSelectedId (factory >= 0 ? factory + 1 : 0, juce::dontSendNotification);
+    soundBox.setText (name, juce::dontSendNotification);
+
+    descriptionText = factory >= 0 ? juce::String (mirn::factorySounds()[(size_t) factory].description) : juce::String ("User sound");
+    familyText = familyOf (factory);
+
+    int id = factory >= 0 ? factory + 1 : 0;
+    for (int i = 0; factory < 0 && i < userSounds.size(); ++i)
+        if (userSounds[i].getFileNameWithoutExtension() == soundBox.getText())
+        {
+            id = userMenuBase + i;
+            break;
+        }
+    library.setCurrent (id);
+    favouriteButton.setEnabled (library.currentEntryIndex() >= 0);
+    favouriteButton.setToggleState (library.isCurrentFavourite(), juce::dontSendNotification);
+
+    seenSerial = processor.soundSerial.load();
+    undoButton.setEnabled (slots.canUndo());
+    repaintDesign (heroArea);
+}
+
+void MirnEditor::updateKeyboardRange() { keyboard.updateKeyboardRange (keyboardOctaveBox); }
+
+//==============================================================================
+void MirnEditor::selectSlot (int slot)
+{
+    if (! slots.selectSlot (slot))
+        return;
+
+    slotAButton.setToggleState (slot == 0, juce::dontSendNotification);
+    slotBButton.setToggleState (slot == 1, juce::dontSendNotification);
+    copyButton.setButtonText (slots.copyButtonText());
+    statusTicks = 0;
+    statusText.clear();
+    refreshSoundDisplay();
+}
+
+void MirnEditor::setStatus (const juce::String& text, int ticks)
+{
+    statusText = text;
+    statusTicks = ticks;
+    repaintDesign (textLine);
+}
+
+void MirnEditor::browse (bool save)
+{
+    const auto folder = MirnProcessor::userSoundFolder();
+    folder.createDirectory();
+
+    const auto initial = save ? folder.getChildFile (juce::File::createLegalFileName (processor.currentSoundName()) + mirn::soundFileExtension)
+                              : folder;
+    chooser = std::make_unique<juce::FileChooser> (save ? "Save Wendral KX12 II sound" : "Open Wendral KX12 II sound", initial,
+                                                   save ? "*.kx12" : "*.kx12;*.amirn", true);
+    const int flags = save ? juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
+                                 | juce::FileBrowserComponent::warnAboutOverwriting
+                           : juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
+
+    chooser->launchAsync (flags, [editor = juce::Component::SafePointer<MirnEditor> (this), save] (const juce::FileChooser& c)
+    {
+        const auto result = c.getResult();
+        if (editor != nullptr && result != juce::File())
+            editor->handleChosenFile (save, result);
+    });
+}
+
+void MirnEditor::handleChosenFile (bool save, const juce::File& file)
+{
+    const bool ok = save ? processor.saveSoundFile (mirn::soundFileForSaving (file)) : processor.loadSoundFile (file);
+    setStatus (ok ? (save ? "Sound saved." : "Sound opened.") : "Could not read or write this sound.", fileMessageTicks);
+    rebuildUserSounds();
+    refreshSoundDisplay();
+}
+
+//==============================================================================
+void MirnEditor::timerCallback()
+{
+    if (processor.soundSerial.load() != seenSerial)
+        refreshSoundDisplay();
+
+    const bool libraryShown = library.isVisible();
+    if (! libraryShown)
+    {
+        if (currentPage == 2)
+            modulePresets.refreshModulePresets();
+        flight->refresh();
+    }
+
+    const float tonic = tonicValue->load(), scale = scaleValue->load();
+    if (tonic != shownTonic || scale != shownScale)
+    {
+        shownTonic = tonic;
+        shownScale = scale;
+        repaintDesign (harmonyReadout);
+    }
+
+    keyboard.updateFromProcessor();
+    updateKeyboardRange();
+    if (! libraryShown && currentPage == 3)
+        harmonyPage.refresh();
+    if (! libraryShown && currentPage == 4)
+        sequencePage.refresh();
+
+    const int voices = processor.activeVoices.load();
+    bool moved = voices != shownVoices;
+    shownVoices = voices;
+    for (int i = 0; i < 2; ++i)
+        moved = meters[(size_t) i].update (processor.peakLevels[i].exchange (0.0f)) || moved;
+    if (moved)
+        repaintDesign (outputArea);
+
+    if (statusTicks > 0 && --statusTicks == 0)
+    {
+        statusText.clear();
+        repaintDesign (textLine);
+    }
+}
+
+void MirnEditor::repaintDesign (Rectangle<float> area)
+{
+    repaint (area.transformedBy (designTransform()).getSmallestIntegerContainer());
+}
+
+void MirnEditor::setFocusOrder()
+{
+    // Layout order: header, hero, tabs, the page's controls, the keyboard strip.
+    std::vector<juce::Component*> order { &browseButton, &previousButton, &soundBox, &nextButton, &favouriteButton,
+                                          &slotAButton, &slotBButton, &copyButton, &openButton, &saveAsButton,
+                                          &about.getOpenButton(), flight.get(), &controls[mirn::param::orbitDepth].slider,
+                                          &inspireButton, &evolveButton, &undoButton };
+    for (auto& tab : tabs)
+        order.push_back (&tab);
+    order.push_back (&modulePresets.moduleSelector);
+    order.push_back (&modulePresets.presetBoxes[0]);
+    for (int k = 0; k < mirn::numSoundParameters; ++k)
+    {
+        if (k == mirn::param::master || k == mirn::param::orbitDepth)
+            continue;
+        order.push_back (&controls[(size_t) k].slider);
+        if (k == mirn::param::echoTime)
+            order.push_back (&controls[echoSyncControl].slider);
+        if (k == mirn::param::width || k == mirn::param::chorusMix - 1 || k == mirn::param::flangerMix - 1)
+            order.push_back (&modulePresets.presetBoxes[1]);
+    }
+    order.push_back (&harmonyPage);
+    order.push_back (&sequencePage);
+    order.push_back (&keyboardSizeBox);
+    order.push_back (&keyboardOctaveBox);
+    order.push_back (&keyboard);
+    order.push_back (&controls[mirn::param::master].slider);
+
+    int position = 1;
+    for (auto* c : order)
+        c->setExplicitFocusOrder (position++);
+}
+
+//==============================================================================
+void MirnEditor::rebuildBackdrop (int width)
+{
+    backdropWidth = width;
+    const int w = juce::jmax (width, 2);
+    const int h = juce::roundToInt (w * 184.0 / 980.0);
+    backdrop = juce::Image (juce::Image::ARGB, w, h, true);
+
+    juce::Graphics g (backdrop);
+    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+    if (heroPicture.isValid())
+        g.drawImage (heroPicture, Rectangle<float> ((float) w, (float) h), juce::RectanglePlacement::fillDestination);
+
+    juce::ColourGradient shade (backdropShade, 0.0f, 0.0f, backdropClear, 0.465f * (float) w, 0.0f, false);
+    shade.addColour (0.74, backdropMiddle);
+    g.setGradientFill (shade);
+    g.fillAll();
+}
+
+void MirnEditor::paint (juce::Graphics& g)
+{
+    g.fillAll (palette::deep);
+    g.addTransform (designTransform());
+    const auto clip = g.getClipBounds().toFloat();
+
+    if (clip.intersects (heroArea))
+        paintHeaderAndHero (g);
+
+    const Rectangle<float> tabStrip (0, 236, 980, 44);
+    if (clip.intersects (tabStrip))
+    {
+        g.setColour (palette::panel);
+        g.fillRect (tabStrip);
+        g.setColour (palette::outline);
+        g.fillRect (0.0f, 280.0f, 980.0f, 1.0f);
+    }
+
+    if (currentPage <= 2 && ! library.isVisible() && clip.intersects (Rectangle<float> (0, 281, 980, 262)))
+        paintPageBoxes (g);
+
+    if (clip.intersects (Rectangle<float> (0, 543, 750, 117)))
+        paintKeyboardStrip (g);
+    if (clip.intersects (outputArea))
+        paintOutput (g);
+}
+
+void MirnEditor::paintHeaderAndHero (juce::Graphics& g)
+{
+    g.setColour (palette::panel);
+    g.fillRect (0, 0, 980, 52);
+    g.setColour (palette::amber);
+    g.strokePath (mirn::makerEmblem(), juce::PathStrokeType (1.5f), juce::AffineTransform::translation (40.0f, 26.0f));
+    g.fillEllipse (37.5f, 23.5f, 5.0f, 5.0f);
+    Skin::drawSectionTitle (g, "TALVENCE AUDIO", 61.0f, 16.0f, palette::text);
+
+    if (library.isVisible())
+        return;
+
+    g.drawImage (backdrop, Rectangle<float> (0, 52, 980, 184));
+    g.setColour (heroLine);
+    g.fillRect (0.0f, 52.0f, 980.0f, 1.0f);
+    g.fillRect (0.0f, 235.0f, 980.0f, 1.0f);
+
+    auto edition = mirn::skinFont (14.0f, true);
+    edition.setExtraKerningFactor (0.24f);
+    g.setFont (edition);
+    g.setColour (palette::amber);
+    g.drawText ("KX12   /   II", Rectangle<float> (28, 72, 131, 22), juce::Justification::centredLeft, false);
+    g.drawLine (150.0f, 83.0f, 234.0f, 83.0f, 1.0f);
+    g.fillEllipse (231.5f, 80.5f, 5.0f, 5.0f);
+
+    g.setColour (palette::text);
+    g.strokePath (mirn::productLogotype(), juce::PathStrokeType (3.35f, juce::PathStrokeType::mitered, juce::PathStrokeType::square),
+                  juce::AffineTransform::translation (29.0f, 106.0f));
+
+    Skin::drawSectionTitle (g, familyText, 28.0f, 157.0f, palette::amber);
+    g.setColour (palette::text);
+    g.setFont (mirn::skinFont (16.5f));
+    g.drawFittedText (statusTicks != 0 ? statusText : descriptionText, textLine.toNearestInt(), juce::Justification::topLeft, 2, 1.0f);
+}
+
+void MirnEditor::paintPageBoxes (juce::Graphics& g)
+{
+    const bool space = currentPage == 2;
+    const float top = space ? 318.0f : 293.0f;
+    const float height = space ? 214.0f : 239.0f;
+
+    float values[mirn::numSoundParameters];
+    mirn::ParameterSnapshot snapshot;
+    if (! space)
+    {
+        processor.soundValues (values);
+        std::copy (std::begin (values), std::end (values), snapshot.values.begin());
+    }
+
+    if (space)
+        Skin::drawSectionTitle (g, "EFFECT MODULES", 22.0f, 289.0f, palette::blue);
+
+    for (int i = 0; i < 2; ++i)
+    {
+        const float x = 16.0f + 478.0f * (float) i;
+        const Rectangle<float> box (x, top, 470.0f, height);
+        juce::ColourGradient fill = juce::ColourGradient::vertical (boxTop, box.getY(), boxBottom, box.getBottom());
+        fill.addColour (0.3, boxMiddle);
+        g.setGradientFill (fill);
+        g.fillRoundedRectangle (box, 10.0f);
+        g.setColour (boxOutline);
+        g.drawRoundedRectangle (box, 10.0f, 1.0f);
+
+        const auto accent = i == 0 ? palette::amber : palette::blue;
+        drawDot (g, x + 19.0f, top + 24.0f, accent);
+
+        // On Space the module names come from the preset boxes, named "<module> presets".
+        const juce::String title = space ? modulePresets.presetBoxes[i].getName().upToLastOccurrenceOf (" presets", false, false)
+                                         : juce::String (boxTitles[currentPage][i]);
+        g.setColour (palette::text);
+        g.setFont (mirn::skinFont (21.0f, true));
+        g.drawText (title, Rectangle<float> (47.0f + 478.0f * (float) i, top + 7.0f, 237.0f, 34.0f), juce::Justification::centredLeft, true);
+
+        g.setColour (boxOutline);
+        g.fillRect (x + 15.0f, top + 48.0f, 440.0f, 1.0f);
+
+        if (space)
+            continue;
+
+        const auto kind = static_cast<mirn::Preview> (currentPage * 2 + i);
+        const auto curve = mirn::previewCurve (kind, snapshot);
+        const float x0 = 296.0f + 478.0f * (float) i;
+        juce::Path path;
+        for (int n = 0; n < mirn::previewPoints; ++n)
+        {
+            const juce::Point<float> point (x0 + (float) n, 317.5f - 14.0f * curve[(size_t) n]);
+            if (n == 0)
+                path.startNewSubPath (point);
+            else
+                path.lineTo (point);
+        }
+
+        g.setColour (palette::outline.withMultipliedAlpha (0.6f));
+        g.drawLine (x0, 317.5f, x0 + 171.0f, 317.5f, 0.7f);
+        g.setColour (accent.withMultipliedAlpha (0.12f));
+        g.strokePath (path, juce::PathStrokeType (4.0f));
+        g.setColour (accent);
+        g.strokePath (path, juce::PathStrokeType (1.35f, juce::PathStrokeType::curved));
+
+        if (kind != mirn::Preview::sourceMix)
+        {
+            path.lineTo (x0 + 170.0f, 334.0f);
+            path.lineTo (x0, 334.0f);
+            path.closeSubPath();
+            g.setGradientFill (juce::ColourGradient::vertical (accent.withMultipliedAlpha (0.18f), 301.0f, accent.withAlpha (0.0f), 334.0f));
+            g.fillPath (path);
+        }
+    }
+}
+
+void MirnEditor::paintKeyboardStrip (juce::Graphics& g)
+{
+    g.setColour (palette::panel);
+    g.fillRect (0, 543, 980, 117);
+    g.setColour (palette::outline);
+    g.fillRect (0.0f, 543.0f, 980.0f, 1.0f);
+    Skin::drawSectionTitle (g, "KEYBOARD", 20.0f, 553.0f, palette::text);
+
+    g.setFont (mirn::skinFont (14.0f));
+    drawDot (g, 125.0f, 560.0f, palette::amber);
+    g.setColour (palette::soft);
+    g.drawText ("Tonic", Rectangle<float> (138, 549, 53, 29), juce::Justification::centredLeft, false);
+    drawDot (g, 195.0f, 560.0f, palette::blue);
+    g.setColour (palette::soft);
+    g.drawText ("Scale", Rectangle<float> (208, 549, 56, 29), juce::Justification::centredLeft, false);
+
+    const auto choiceText = [this] (const char* id)
+    {
+        return processor.parameters.getParameter (id)->getCurrentValueAsText();
+    };
+    g.setColour (palette::blue);
+    g.setFont (mirn::skinFont (15.0f, true));
+    g.drawText (choiceText ("tonic") + "  " + choiceText ("scale"), Rectangle<float> (267, 549, 223, 29),
+                juce::Justification::centredRight, true);
+}
+
+void MirnEditor::paintOutput (juce::Graphics& g)
+{
+    g.setColour (palette::panel);
+    g.fillRect (outputArea);
+    g.setColour (palette::outline);
+    g.fillRect (0.0f, 543.0f, 980.0f, 1.0f);
+    g.fillRect (750.0f, 555.0f, 1.0f, 90.0f);
+    Skin::drawSectionTitle (g, "OUTPUT", 765.0f, 553.0f, palette::text);
+
+    g.setColour (palette::soft);
+    g.setFont (mirn::skinFont (14.0f));
+    g.drawText (juce::String (juce::jmax (0, shownVoices)) + " / 24 voices", Rectangle<float> (839, 553, 120, 20),
+                juce::Justification::centredRight, false);
+
+    g.setFont (mirn::skinFont (12.0f, true));
+    for (int i = 0; i < 2; ++i)
+    {
+        const float y = 618.0f + 13.0f * (float) i;
+        g.setColour (palette::soft);
+        g.drawText (i == 0 ? "L" : "R", Rectangle<float> (765.0f, 612.0f + 13.0f * (float) i, 13.0f, 17.0f), juce::Justification::centredLeft, false);
+
+        const float lit = mirn::LevelMeter::litSegments (meters[(size_t) i].shown());
+        for (int j = 0; j < mirn::LevelMeter::numSegments; ++j)
+        {
+            const bool on = (float) j < lit;
+            g.setColour (! on ? segmentOff : j < mirn::LevelMeter::firstAmberSegment ? palette::blue : palette::amber);
+            g.fillRoundedRectangle (781.0f + 4.93f * (float) j, y, 3.9f, 5.0f, 0.75f);
+        }
+    }
+}

@@ -1,20 +1,134 @@
 #pragma once
 
+// The plug-in window: a header for choosing, comparing, opening and saving
+// sounds, a hero area with the Flight path pad, five page tabs (three sound
+// pages, the Chords and the Steps page), a keyboard strip with the output
+// meters, and the library and about overlays. Everything is laid out in a
+// fixed 980 x 660 design space scaled uniformly to the window. Message thread
+// only; the editor learns of the processor only by polling on a 12 Hz timer
+// and repaints only what changed. Construction allocates; a tick that finds
+// nothing new does not.
+
 #include "core/MirnProcessor.h"
+#include "core/SoundSlots.h"
+#include "editor/InstrumentAbout.h"
+#include "editor/LevelMeter.h"
+#include "editor/ModulePresets.h"
+#include "editor/ParameterControl.h"
+#include "harmony/ui/HarmonyPanel.h"
+#include "harmony/ui/PerformanceKeyboard.h"
+#include "library/ui/LibraryPanel.h"
+#include "sequencer/ui/SequencePanel.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-// The plug-in window. Until the skinned editor exists it shows every parameter
-// through the framework's generic controls.
-class MirnEditor : public juce::AudioProcessorEditor
+#include <array>
+#include <memory>
+#include <vector>
+
+class MirnEditor : public juce::AudioProcessorEditor, private juce::Timer
 {
 public:
     class Skin;     // the look and feel (editor/Skin.h)
     class Flight;   // the Flight path pad (editor/Flight.h)
 
+    static constexpr int designWidth = 980;
+    static constexpr int designHeight = 660;
+    static constexpr int numPages = 5;
+    static constexpr int echoSyncControl = mirn::numSoundParameters;   // the control after the 42 table rows
+    static constexpr int numControls = mirn::numSoundParameters + 1;
+    static constexpr int compareMessageTicks = 22;
+    static constexpr int fileMessageTicks = 42;
+    static constexpr int openFailureTicks = 40;
+
     explicit MirnEditor (MirnProcessor&);
+    ~MirnEditor() override;
+
+    void paint (juce::Graphics&) override;
     void resized() override;
 
+    void showPage (int page);
+    void browse (bool save);
+    void openSound (int menuId);
+    void refreshSoundDisplay();
+    void rebuildUserSounds();
+    void updateKeyboardRange();
+
+    // What browse() does with the file a chooser returned: save or open it and
+    // report the result on the status line.
+    void handleChosenFile (bool save, const juce::File& file);
+
+    // One 12 Hz tick: what the timer does, callable directly.
+    void tick() { timerCallback(); }
+
+    // The transform from design units to window pixels.
+    juce::AffineTransform designTransform() const noexcept;
+
+    // Read-outs of the shell's own state.
+    int page() const noexcept { return currentPage; }
+    int controlRowBase() const noexcept;
+    const juce::String& statusMessage() const noexcept { return statusText; }
+    int statusTicksLeft() const noexcept { return statusTicks; }
+    const juce::String& description() const noexcept { return descriptionText; }
+    const juce::Array<juce::File>& userSoundFiles() const noexcept { return userSounds; }
+    float shownLevel (int channel) const noexcept { return meters[(size_t) channel].shown(); }
+    mirn::ParameterControl& control (int index) { return controls[(size_t) index]; }
+
 private:
-    juce::GenericAudioProcessorEditor controls;
+    void timerCallback() override;
+
+    void layOutControls();
+    void setStatus (const juce::String& text, int ticks);
+    void buildSoundMenu();
+    void showLibrary (bool show);
+    void selectSlot (int slot);
+    void setFocusOrder();
+    void repaintDesign (juce::Rectangle<float> area);
+
+    void paintHeaderAndHero (juce::Graphics&);
+    void paintPageBoxes (juce::Graphics&);
+    void paintKeyboardStrip (juce::Graphics&);
+    void paintOutput (juce::Graphics&);
+    void rebuildBackdrop (int width);
+
+    MirnProcessor& processor;
+
+    // Members in construction order.
+    std::unique_ptr<Skin> skin;
+    std::unique_ptr<Flight> flight;
+    LibraryPanel library;
+    juce::TextButton browseButton { "Browse" }, favouriteButton { "Favourite" };
+    juce::TextButton slotAButton { "A" }, slotBButton { "B" }, copyButton { "A > B" };
+    mirn::SoundSlots slots { processor };
+    std::array<mirn::ParameterControl, numControls> controls;
+    mirn::ModulePresetControls modulePresets { processor };   // selector, preset boxes, echo readout
+    juce::ComboBox soundBox { "Sound library" };
+    juce::TextButton previousButton { "<" }, nextButton { ">" }, openButton { "Open" }, saveAsButton { "Save as" };
+    juce::TextButton inspireButton { "Inspire" }, evolveButton { "Evolve" }, undoButton { "Undo" };
+    std::array<juce::TextButton, numPages> tabs;
+    talvence::InstrumentAbout about;
+    PerformanceKeyboard keyboard { processor };
+    HarmonyPanel harmonyPage { processor };
+    SequencePanel sequencePage { processor };
+    juce::ComboBox keyboardSizeBox { "Keyboard size" }, keyboardOctaveBox { "Keyboard octave" };
+    std::unique_ptr<juce::ComboBoxParameterAttachment> keyboardSizeAttachment, keyboardOctaveAttachment;
+    std::unique_ptr<juce::FileChooser> chooser;
+    juce::Array<juce::File> userSounds;
+    juce::TooltipWindow tooltips { this, 600 };
+    juce::String descriptionText, statusText;
+    int statusTicks = 0;
+    int currentPage = 0;
+    int seenSerial = -1;
+
+    // What the last paint showed, so a tick repaints only what changed.
+    float shownTonic = -1.0f, shownScale = -1.0f;
+    int shownVoices = -1;
+    std::array<mirn::LevelMeter, 2> meters;
+    juce::String familyText;
+    juce::Image heroPicture, backdrop;
+    int backdropWidth = 0;
+    std::atomic<float>* tonicValue = nullptr;
+    std::atomic<float>* scaleValue = nullptr;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MirnEditor)
 };

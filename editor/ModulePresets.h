@@ -2,12 +2,17 @@
 
 // The Space page's effect modules two at a time: the module selector, one
 // preset box per shown module and the echo readout. The editor owns one of
-// these, places its components and calls it from its timer. Message thread only.
+// these, places its public components and calls rebuildModulePresetBoxes and
+// refreshModulePresets from its timer and when it shows the page. The preset
+// boxes learn of parameter changes only by that polling. Message thread only;
+// a refresh that finds nothing new changes no component.
 
 #include "core/MirnProcessor.h"
+#include "library/EffectModulePresets.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <array>
 #include <functional>
 
 namespace mirn
@@ -18,8 +23,13 @@ public:
     explicit ModulePresetControls (MirnProcessor&);
 
     int modulePage() const noexcept { return page; }
+
+    // Fills both preset boxes for the current module page, then refreshes them.
     void rebuildModulePresetBoxes();
+    // Selects in each box the preset that the current values match ("Custom"
+    // when none does) and brings the echo readout up to date.
     void refreshModulePresets();
+    // Applies preset item 1..8 of box 0 or 1, each value as one host gesture.
     void applyModulePreset (int box, int item);
 
     // The editor's "echoTime" slider, enabled only while the echo is free-running.
@@ -32,8 +42,20 @@ public:
     juce::Label echoReadout;
 
 private:
+    struct ShownModule
+    {
+        const EffectModule* module = nullptr;
+        std::array<juce::RangedAudioParameter*, maxModuleRows> parameters {};
+        std::array<std::atomic<float>*, maxModuleRows> values {};
+    };
+
+    int currentEchoDivision() const noexcept;
+
     MirnProcessor& processor;
-    juce::Component* echoTimeControl = nullptr;
+    juce::Component::SafePointer<juce::Component> echoTimeControl;
+    juce::RangedAudioParameter* echoSyncParameter = nullptr;
+    std::atomic<float>* echoSyncValue = nullptr;
+    std::array<ShownModule, 2> shown;
     int page = 0;
 };
 } // namespace mirn

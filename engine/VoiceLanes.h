@@ -7,6 +7,7 @@
 // VoiceLanesAvx2.cpp), each of which compiles its own copy; everything here
 // therefore has internal linkage. Audio thread; never allocates.
 
+#include "RenderPass.h"
 #include "Simd.h"
 #include "ToneLayers.h"
 
@@ -18,7 +19,7 @@ namespace mirn
 {
 namespace
 {
-constexpr int maxPassSamples = 32;
+
 
 // One group's per-pass values and states, lane by lane.
 template <typename V>
@@ -278,8 +279,8 @@ template <typename Wide, typename Narrow>
 void renderVoiceLanes (Voice* const* voices, const LayerSetup* setups, int count, const PassConstants& pass,
                        float* left, float* right, int n) noexcept
 {
-    typename Wide::Float wideLeft[maxPassSamples], wideRight[maxPassSamples];
-    typename Narrow::Float narrowLeft[maxPassSamples], narrowRight[maxPassSamples];
+    typename Wide::Float wideLeft[maxPassLength], wideRight[maxPassLength];
+    typename Narrow::Float narrowLeft[maxPassLength], narrowRight[maxPassLength];
     bool anyWide = false, anyNarrow = false;
 
     for (int first = 0; first < count;)

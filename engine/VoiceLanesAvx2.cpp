@@ -2,6 +2,7 @@
 // FMA and only ever runs on a CPU that has them. The headers before it are
 // compiled for the baseline, so no shared inline function is built with
 // instructions that another path could end up calling.
+#include "RenderPass.h"
 #include "Simd.h"
 #include "ToneLayers.h"
 #include "VoicePaths.h"

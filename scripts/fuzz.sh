@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer programs (clang, AddressSanitizer + UBSan) and runs each
-# for a bounded time, starting from the committed seed corpus.
+# for a bounded time, starting from the committed seed corpus. The targets that
+# read XML also take the dictionary tests/fuzz/xml.dict.
 #
 #   scripts/fuzz.sh [seconds per target] [target...]   (default: 30, all targets)
 #
@@ -33,8 +34,10 @@ status=0
 for target in $targets; do
     work=$dir/corpus/$target
     mkdir -p "$work"
+    dict=
+    [ "$target" = midi ] || dict=$root/tests/fuzz/xml.dict
     echo "== fuzz_$target for $seconds s"
-    if ! "$dir/tests/fuzz/fuzz_$target" ${FUZZ_SEED:+-seed="$FUZZ_SEED"} -max_total_time="$seconds" -timeout=20 -rss_limit_mb=3072 \
+    if ! "$dir/tests/fuzz/fuzz_$target" ${FUZZ_SEED:+-seed="$FUZZ_SEED"} ${dict:+-dict="$dict"} -max_total_time="$seconds" -timeout=20 -rss_limit_mb=3072 \
             -max_len=65536 -print_final_stats=1 -artifact_prefix="$dir/findings/$target-" \
             "$work" "$root/tests/fuzz/corpus/$target" 2>"$dir/fuzz_$target.log"; then
         status=1

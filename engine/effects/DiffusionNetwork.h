@@ -13,7 +13,8 @@
 // than the longest path through the network, it is dormant: readNetwork()
 // returns false and the pass does no network work until the send opens.
 
-#include "../ParameterSnapshot.h"
+#include "engine/ParameterSnapshot.h"
+#include "engine/RenderPass.h"
 #include "DelayLine.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ class DiffusionNetwork
 {
 public:
     static constexpr int numLines = 8;
-    static constexpr int maxPass = 32;
+    static constexpr int maxPass = maxPassLength;
 
     void allocate (float sampleRate);
 

@@ -10,7 +10,7 @@
 // start from zero and its delays follow their targets at once (the pass that
 // wakes it glides on from there).
 
-#include "../ParameterSnapshot.h"
+#include "engine/ParameterSnapshot.h"
 #include "DelayLine.h"
 
 #include <cstdint>

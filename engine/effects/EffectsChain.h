@@ -5,7 +5,7 @@
 // in prepare(); process() never allocates. An effect whose mix or send is off
 // and whose tail has ended does no per-sample work.
 
-#include "../ParameterSnapshot.h"
+#include "engine/ParameterSnapshot.h"
 #include "Chorus.h"
 #include "DiffusionNetwork.h"
 #include "Echo.h"

@@ -11,7 +11,7 @@
 // (a real tail falls by at least 3.5 dB a second) is such a residue, and the
 // memory is cleared. Audio thread; never allocates.
 
-#include "../ParameterSnapshot.h"
+#include "engine/ParameterSnapshot.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 

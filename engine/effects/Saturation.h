@@ -5,7 +5,7 @@
 // mean of any signal it shapes, so the saturated branch passes a DC-blocking
 // high-pass before the blend. Audio thread; never allocates.
 
-#include "../ParameterSnapshot.h"
+#include "engine/ParameterSnapshot.h"
 
 namespace mirn
 {

@@ -1,10 +1,14 @@
 // Writes the seed corpora of the fuzz targets from documents the product
-// itself produces: session states, sound files, pattern files, chord banks, and a few performances in
-// the byte language of the MIDI-stream target.
+// itself produces: session states, sound files, pattern files, chord banks,
+// the same documents nested deep, with repeated attributes and with many
+// elements, and a few performances in the byte language of the MIDI-stream
+// target.
 //
 //   wendral-fuzz-seeds <corpus folder>
 
 #include "FuzzSupport.h"
+
+#include "support/HostileDocuments.h"
 
 #include <iostream>
 
@@ -38,14 +42,38 @@ std::vector<std::pair<juce::String, std::unique_ptr<MirnProcessor>>> sampleProce
              { "step3velocity", 0.0f }, { "echoSync", 5.0f }, { "cutoff", 900.0f } })
     {
         if (auto* parameter = p.parameters.getParameter (id))
-        {
-            parameter->beginChangeGesture();
-            parameter->setValueNotifyingHost (parameter->convertTo0to1 (plain));
-            parameter->endChangeGesture();
-        }
+            mirn::setInOneGesture (*parameter, plain);
     }
     return result;
 }
+
+// The attributes of the document's last child, repeated.
+std::string withRepeatedAttributes (const std::string& document, size_t times)
+{
+    const auto close = document.rfind ("/>");
+    const auto open = document.rfind ('<', close);
+    const auto firstAttribute = document.find (' ', open);
+    return document.substr (0, close) + hostile::repeated (document.substr (firstAttribute, close - firstAttribute), times)
+           + document.substr (close);
+}
+
+// Shapes a fuzzer rarely finds by itself, each from one of the product's own
+// documents: nesting to the deepest level accepted and beyond, attributes
+// given many times, and many elements.
+void writeShapes (const juce::File& folder, const juce::String& extension, const std::string& document, bool binary)
+{
+    const std::pair<const char*, std::string> shapes[] = {
+        { "nested-to-the-deepest-level", hostile::insideLastChild (document, hostile::nested (mirn::maxXmlDepth - 2)) },
+        { "nested-too-deep", hostile::insideLastChild (document, hostile::nested (300)) },
+        { "repeated-attributes", withRepeatedAttributes (document, 40) },
+        { "many-elements", hostile::insideLastChild (document, hostile::repeated ("<a/>", 2000)) },
+        { "many-copies-of-a-child", hostile::withRepeatedLastChild (document, 600, 60000) },
+    };
+    for (const auto& [name, text] : shapes)
+        write (folder, name + extension, binary ? hostile::binaryBlock (text) : juce::MemoryBlock (text.data(), text.size()));
+}
+
+std::string textOf (const juce::File& file) { return file.loadFileAsString().toStdString(); }
 
 // Performances for the MIDI-stream target: setup byte, then events
 // (status, data..., position / 4), 0xff n/4 n%4 renders, 0xfe knob moves.
@@ -98,6 +126,14 @@ int main (int argc, char** argv)
     edited.sequence.savePattern (root.getChildFile ("pattern/edited.kx12seq"));
     fresh.harmony.writeBank (root.getChildFile ("bank/default.kx12bank"));
     edited.harmony.writeBank (root.getChildFile ("bank/edited.kx12bank"));
+
+    // The session's text lies between the magic and length before it and a zero after it.
+    const auto session = fuzz::sessionBytes (fresh);
+    const std::string sessionText (static_cast<const char*> (session.getData()) + 8, session.getSize() - hostile::binaryWrapping);
+    writeShapes (root.getChildFile ("state"), ".bin", sessionText, true);
+    writeShapes (root.getChildFile ("sound"), ".kx12", textOf (root.getChildFile ("sound/new.kx12")), false);
+    writeShapes (root.getChildFile ("pattern"), ".kx12seq", textOf (root.getChildFile ("pattern/default.kx12seq")), false);
+    writeShapes (root.getChildFile ("bank"), ".kx12bank", textOf (root.getChildFile ("bank/default.kx12bank")), false);
 
     for (const auto& [name, bytes] : performances())
         write (root.getChildFile ("midi"), name + ".bin", bytes.data(), bytes.size());

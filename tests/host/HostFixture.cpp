@@ -1,6 +1,6 @@
 #include "HostFixture.h"
 
-#include "core/SoundParameters.h"
+#include "common/SoundParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +162,13 @@ std::unique_ptr<juce::XmlElement> sessionDocument (const juce::MemoryBlock& host
 
 juce::MemoryBlock withSessionDocument (const juce::MemoryBlock& hostState, const juce::XmlElement& document)
 {
+    juce::MemoryBlock ownBlock;
+    juce::AudioProcessor::copyXmlToBinary (document, ownBlock);
+    return withSessionBlock (hostState, ownBlock);
+}
+
+juce::MemoryBlock withSessionBlock (const juce::MemoryBlock& hostState, const juce::MemoryBlock& ownBlock)
+{
     auto hostDocument = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
     if (hostDocument == nullptr)
         return {};
@@ -171,8 +178,7 @@ juce::MemoryBlock withSessionDocument (const juce::MemoryBlock& hostState, const
 
     // Whatever the wrapper appends after the plug-in's own block stays as it was.
     const size_t ownSize = binaryXmlHeader + (size_t) component.getBitRange (32, 32) + 1;
-    juce::MemoryBlock replaced;
-    juce::AudioProcessor::copyXmlToBinary (document, replaced);
+    auto replaced = ownBlock;
     if (ownSize < component.getSize())
         replaced.append (static_cast<const char*> (component.getData()) + ownSize, component.getSize() - ownSize);
 

@@ -65,6 +65,10 @@ std::unique_ptr<juce::XmlElement> sessionDocument (const juce::MemoryBlock& host
 // The host's state block with its plug-in document replaced by the given one.
 juce::MemoryBlock withSessionDocument (const juce::MemoryBlock& hostState, const juce::XmlElement& document);
 
+// The same with the plug-in's own block given as bytes, which need not hold
+// a document at all.
+juce::MemoryBlock withSessionBlock (const juce::MemoryBlock& hostState, const juce::MemoryBlock& ownBlock);
+
 // Resident memory of this process in bytes.
 size_t residentBytes();
 } // namespace host

@@ -3,11 +3,13 @@
 
 #include "HostFixture.h"
 #include "Vst3Programs.h"
-#include "core/SoundParameters.h"
+#include "common/SoundParameters.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 
 namespace
@@ -163,6 +165,59 @@ TEST_F (HostedPlugin, PlaysANoteOnTheAudioThreadWithFiniteAudibleOutput)
     EXPECT_EQ (before.peak, 0.0f);
     EXPECT_GT (held.peak, 1.0e-3f);
     EXPECT_LT (held.peak, 1.0f);
+}
+
+TEST_F (HostedPlugin, OpensItsOwnEditorWhileProcessingAndClosesItAgain)
+{
+    constexpr int blockSize = 512;
+    instance->prepareToPlay (48000.0, blockSize);
+    ASSERT_TRUE (instance->hasEditor());
+
+    std::atomic<bool> closed { false };
+    std::atomic<int> blocks { 0 };
+    int blocksWhileOpen = 0;
+    host::OutputMeter meter;
+
+    host::runAudioThread (
+        [&]
+        {
+            juce::AudioBuffer<float> buffer (2, blockSize);
+            juce::MidiBuffer midi;
+            // Plays until the editor has closed again, then a few blocks more.
+            for (int b = 0, after = 0; b < 20000 && after < 20; ++b)
+            {
+                midi.clear();
+                if (b % 50 == 0)
+                    midi.addEvent (juce::MidiMessage::noteOn (1, 48 + (b / 50) % 12, (juce::uint8) 90), 0);
+                if (b % 50 == 40)
+                    midi.addEvent (juce::MidiMessage::allNotesOff (1), 0);
+                buffer.clear();
+                instance->processBlock (buffer, midi);
+                meter.measure (buffer, blockSize);
+                ++blocks;
+                after += closed ? 1 : 0;
+            }
+        },
+        [&]
+        {
+            std::unique_ptr<juce::AudioProcessorEditor> editor (instance->createEditorIfNeeded());
+            ASSERT_NE (editor, nullptr);
+            // The plug-in's own window at its stored width and the design's aspect.
+            EXPECT_EQ (editor->getWidth(), 1120);
+            EXPECT_EQ (editor->getHeight(), 754);
+            editor->addToDesktop (0);
+            editor->setVisible (true);
+            const int before = blocks.load();
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (600);   // some of the editor's 12 Hz ticks
+            blocksWhileOpen = blocks.load() - before;
+            editor.reset();
+            closed = true;
+        });
+    instance->releaseResources();
+
+    EXPECT_GT (blocksWhileOpen, 0) << "audio stalled while the editor was open";
+    EXPECT_TRUE (meter.finite);
+    EXPECT_GT (meter.peak, 1.0e-3f);
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "AudioThreadWatch.h"
 #include "MessageSide.h"
 #include "Performer.h"
+#include "editor/MirnEditor.h"
 
 #include <gtest/gtest.h>
 
@@ -350,4 +351,34 @@ TEST (RealtimeSafetyScenes, OnScreenKeyboardFloodIsMergedWithoutGrowingBuffers)
         ASSERT_TRUE (rig.render (128));
     }
     rig.expectAudioThreadClean();
+}
+
+TEST (RealtimeSafetyScenes, AnOpenEditorPollingAndPaintingBetweenBlocks)
+{
+    RealtimeRig rig;
+    rig.prepare ({ 48000.0, 256, 2 });
+    rt::Performer performer (31, {});
+    rt::MessageSide user (rig.processor, 17);
+    auto editor = std::make_unique<MirnEditor> (rig.processor);
+    editor->setSize (980, 660);
+    juce::Image picture (juce::Image::ARGB, 980, 660, true);
+
+    // Its 12 Hz tick about every 16 blocks, a repaint now and then, every page in turn.
+    rig.startMeasuring();
+    for (int block = 0; block < 800; ++block)
+    {
+        user.act();
+        performer.perform (rig.midi, 256);
+        ASSERT_TRUE (rig.render (256));
+        if (block % 16 == 0)
+            editor->tick();
+        if (block % 100 == 0)
+        {
+            editor->showPage (block / 100 % MirnEditor::numPages);
+            juce::Graphics g (picture);
+            editor->paintEntireComponent (g, true);
+        }
+    }
+    rig.expectAudioThreadClean();
+    editor.reset();
 }

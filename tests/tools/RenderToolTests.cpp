@@ -109,6 +109,20 @@ TEST_F (RenderTool, RejectsBadArgumentsWithOneLineAndLeavesTheOutputAlone)
     const auto foreignXml = writeBytes ("foreign.kx12", notASound, sizeof (notASound) - 1);
     const auto missing = file ("missing.mid").getFullPathName();
 
+    // Nested far deeper than any document of the instrument, as a sound file
+    // and as a saved session.
+    const int levels = 140000;
+    const auto deep = "<?xml version=\"1.0\"?>\n<AmbersolMirn version=\"4\">" + juce::String::repeatedString ("<a>", levels)
+                      + juce::String::repeatedString ("</a>", levels) + "</AmbersolMirn>";
+    const auto deepSound = file ("deep.kx12");
+    deepSound.replaceWithText (deep);
+    juce::MemoryOutputStream deepBlock; // the binary form hosts store: magic, length, text, zero
+    deepBlock.writeInt (0x21324356);
+    deepBlock.writeInt ((int) deep.getNumBytesAsUTF8());
+    deepBlock << deep;
+    deepBlock.writeByte (0);
+    const auto deepSession = writeBytes ("deep.bin", deepBlock.getData(), deepBlock.getDataSize());
+
     const juce::StringArray cases[] = {
         { "--frobnicate" },
         { "stray" },
@@ -134,6 +148,8 @@ TEST_F (RenderTool, RejectsBadArgumentsWithOneLineAndLeavesTheOutputAlone)
         { "--state", missing },
         { "--state", garbageFile.getFullPathName() },
         { "--state", foreignXml.getFullPathName() },
+        { "--state", deepSound.getFullPathName() },
+        { "--state", deepSession.getFullPathName() },
     };
 
     const auto out = file ("keep.wav");
@@ -300,7 +316,7 @@ TEST_F (RenderTool, ExportedPatternPlaysBackLikeTheSequencer)
         p.sequence.loadFactoryPattern (4); // eight 1/8 steps, no swing
         p.sequence.setParameterValue ("seqTempo", 120.0f);
         for (const auto& [id, value] : sound)
-            p.sequence.setParameterValue (id, value);
+            mirn::setInOneGesture (*p.parameters.getParameter (id), value);
     };
 
     const auto midiFile = file ("pattern.mid");

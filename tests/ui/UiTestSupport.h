@@ -12,6 +12,13 @@ inline void pumpMessages (int milliseconds = 20)
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
 }
 
+// Puts a component on the (virtual) desktop, as a host shows an editor.
+inline void showOnDesktop (juce::Component& component)
+{
+    component.addToDesktop (0);
+    component.setVisible (true);
+}
+
 // Paints the component and its children at scale 1 into an ARGB image.
 inline juce::Image snapshot (juce::Component& component)
 {

@@ -6,9 +6,8 @@
 #include "RenderOptions.h"
 #include "SoundNames.h"
 
+#include "common/UserFolders.h"
 #include "core/MirnProcessor.h"
-#include "core/UserFolders.h"
-#include "core/XmlReading.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -90,9 +89,11 @@ juce::String applyState (MirnProcessor& processor, const std::string& path)
         return {};
     }
 
-    if (mirn::parseXmlFromBinary (data.getData(), data.getSize()) == nullptr)
-        return "'" + file.getFullPathName() + "' is neither a saved session nor a sound file";
+    // A session the instrument accepts always counts as a sound change.
+    const int serial = processor.soundSerial.load();
     processor.setStateInformation (data.getData(), (int) data.getSize());
+    if (processor.soundSerial.load() == serial)
+        return "'" + file.getFullPathName() + "' is neither a saved session nor a sound file the instrument accepts";
     return {};
 }
 
@@ -118,9 +119,7 @@ juce::String applySettings (MirnProcessor& processor, const RenderOptions& optio
             return "parameter '" + juce::String (id) + "' takes values from " + juce::String (range.start)
                    + " to " + juce::String (range.end) + ", not " + juce::String (value);
 
-        parameter->beginChangeGesture();
-        parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) value));
-        parameter->endChangeGesture();
+        mirn::setInOneGesture (*parameter, (float) value);
     }
     return {};
 }

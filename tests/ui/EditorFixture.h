@@ -1,0 +1,98 @@
+#pragma once
+
+// A real processor with its editor, user folders in a private temporary place,
+// and lookups of the editor's children by text, name or id.
+
+#include "UiTestSupport.h"
+
+#include "core/MirnProcessor.h"
+#include "common/UserFolders.h"
+#include "editor/MirnEditor.h"
+#include "editor/Palette.h"
+
+#include <functional>
+#include <memory>
+
+inline juce::Component* findChild (juce::Component& parent, const std::function<bool (juce::Component&)>& matches)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (matches (*child))
+            return child;
+        if (auto* found = findChild (*child, matches))
+            return found;
+    }
+    return nullptr;
+}
+
+class EditorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("wendral-ui", "");
+        ASSERT_TRUE (folder.createDirectory());
+        mirn::setUserDataFolderForTesting (folder);
+        processor = std::make_unique<MirnProcessor>();
+        processor->editorWidth = 980;
+        processor->prepareToPlay (48000.0, 512);
+        open();
+    }
+
+    void TearDown() override
+    {
+        editor.reset();
+        processor.reset();
+        mirn::setUserDataFolderForTesting ({});
+        folder.deleteRecursively();
+    }
+
+    void open() { editor = std::make_unique<MirnEditor> (*processor); }
+
+    juce::Button& button (const juce::String& text)
+    {
+        auto* found = findChild (*editor, [&] (juce::Component& c)
+        {
+            auto* b = dynamic_cast<juce::Button*> (&c);
+            return b != nullptr && b->getButtonText() == text;
+        });
+        if (found == nullptr)
+            throw std::runtime_error (("no button " + text).toStdString());
+        return dynamic_cast<juce::Button&> (*found);
+    }
+
+    // Clicks as a user does: the click is delivered through the message loop.
+    void click (const juce::String& text)
+    {
+        button (text).triggerClick();
+        pumpMessages (2);
+    }
+
+    juce::Component& named (const juce::String& name)
+    {
+        auto* found = findChild (*editor, [&] (juce::Component& c) { return c.getName() == name; });
+        if (found == nullptr)
+            throw std::runtime_error (("no component " + name).toStdString());
+        return *found;
+    }
+
+    juce::ComboBox& box (const juce::String& name) { return dynamic_cast<juce::ComboBox&> (named (name)); }
+
+    juce::Slider& slider (int index) { return editor->control (index).slider; }
+
+    void setPlain (const juce::String& id, float value)
+    {
+        auto* p = processor->parameters.getParameter (id);
+        p->setValueNotifyingHost (p->convertTo0to1 (value));
+    }
+
+    void ticks (int n)
+    {
+        for (int i = 0; i < n; ++i)
+            editor->tick();
+    }
+
+    juce::File folder;
+    std::unique_ptr<MirnProcessor> processor;
+    std::unique_ptr<MirnEditor> editor;
+};

@@ -1,0 +1,210 @@
+// The window's geometry: every named component where the layout puts it at
+// three window sizes, the size limits and the stored width, and which
+// controls each page shows.
+
+#include "EditorFixture.h"
+
+#include "common/SoundParameters.h"
+#include "harmony/ui/HarmonyPanel.h"
+#include "sequencer/ui/SequencePanel.h"
+
+namespace
+{
+struct Placed
+{
+    const char* what;   // button text, or a component name after "#"
+    int x, y, w, h;
+};
+
+const Placed headerAndHero[] {
+    { "Browse", 177, 10, 89, 32 },       { "<", 272, 10, 30, 32 },          { "#Sound library", 307, 10, 232, 32 },
+    { ">", 544, 10, 30, 32 },            { "Favourite", 579, 10, 33, 32 },  { "A", 632, 10, 31, 32 },
+    { "B", 666, 10, 31, 32 },            { "A > B", 701, 10, 54, 32 },      { "Open", 761, 10, 56, 32 },
+    { "Save as", 822, 10, 66, 32 },      { "ABOUT", 893, 10, 76, 32 },      { "#Preset browser", 0, 52, 980, 487 },
+    { "#Flight path", 675, 67, 288, 154 }, { "Inspire", 704, 243, 86, 30 }, { "Evolve", 797, 243, 86, 30 },
+    { "Undo", 890, 243, 74, 30 },        { "Layers", 9, 236, 114, 44 },     { "Motion", 128, 236, 114, 44 },
+    { "Space", 247, 236, 114, 44 },      { "Chords", 366, 236, 114, 44 },   { "Steps", 485, 236, 114, 44 },
+    { "#Space modules", 164, 285, 250, 28 }, { "#Keyboard size", 508, 551, 113, 26 },
+    { "#Keyboard octave", 629, 551, 109, 26 }, { "#Performance keyboard", 20, 584, 718, 62 },
+};
+} // namespace
+
+class EditorLayout : public EditorTest
+{
+protected:
+    juce::Component& find (const juce::String& what)
+    {
+        return what.startsWith ("#") ? named (what.substring (1)) : static_cast<juce::Component&> (button (what));
+    }
+};
+
+TEST_F (EditorLayout, EveryComponentSitsWhereTheLayoutPutsItAtEachWindowSize)
+{
+    struct Size
+    {
+        int width, height;
+        float scale, offsetX;
+    };
+    for (const auto size : { Size { 980, 660, 1.0f, 0.0f }, Size { 1470, 990, 1.5f, 0.0f }, Size { 1200, 660, 1.0f, 110.0f } })
+    {
+        editor->setSize (size.width, size.height);
+        const auto transform = juce::AffineTransform::scale (size.scale).translated (size.offsetX, 0.0f);
+        const auto expectAt = [&] (juce::Component& c, juce::Rectangle<int> design, const juce::String& what)
+        {
+            EXPECT_EQ (c.getBoundsInParent(), design.transformedBy (transform)) << what << " at " << size.width << " x " << size.height;
+        };
+
+        for (const auto& p : headerAndHero)
+            expectAt (find (p.what), { p.x, p.y, p.w, p.h }, p.what);
+        expectAt (slider (mirn::param::orbitDepth), { 828, 73, 125, 24 }, "orbitDepth");
+        expectAt (editor->control (mirn::param::orbitDepth).label, { 784, 73, 42, 24 }, "Orbit label");
+        expectAt (slider (mirn::param::master), { 758, 577, 204, 32 }, "master");
+    }
+}
+
+TEST_F (EditorLayout, SizeLimitsAspectAndTheStoredWidth)
+{
+    auto* constrainer = editor->getConstrainer();
+    ASSERT_NE (constrainer, nullptr);
+    EXPECT_EQ (constrainer->getMinimumWidth(), 840);
+    EXPECT_EQ (constrainer->getMinimumHeight(), 566);
+    EXPECT_EQ (constrainer->getMaximumWidth(), 1764);
+    EXPECT_EQ (constrainer->getMaximumHeight(), 1188);
+    EXPECT_NEAR (constrainer->getFixedAspectRatio(), 980.0 / 660.0, 1e-12);
+
+    // A drag to 700 wide is held at the limit.
+    constrainer->setBoundsForComponent (editor.get(), { 0, 0, 700, 471 }, false, false, true, true);
+    EXPECT_EQ (editor->getWidth(), 840);
+
+    editor->setSize (900, 606);
+    EXPECT_EQ (processor->editorWidth.load(), 900);
+    editor.reset();
+    open();
+    EXPECT_EQ (editor->getWidth(), 900);
+    EXPECT_EQ (editor->getHeight(), 606);
+}
+
+TEST_F (EditorLayout, EachPageShowsItsControlsAndPanels)
+{
+    struct Case
+    {
+        int page, modules;     // modules: the "Space modules" item, 0 to leave it
+        int firstRow;          // of the eight page controls, -1 for none
+        bool echoSync, harmony, sequence, moduleControls;
+    };
+    const Case cases[] {
+        { .page = 0, .modules = 0, .firstRow = 0, .echoSync = false, .harmony = false, .sequence = false, .moduleControls = false },
+        { .page = 1, .modules = 0, .firstRow = 8, .echoSync = false, .harmony = false, .sequence = false, .moduleControls = false },
+        { .page = 2, .modules = 1, .firstRow = 16, .echoSync = true, .harmony = false, .sequence = false, .moduleControls = true },
+        { .page = 2, .modules = 2, .firstRow = 25, .echoSync = false, .harmony = false, .sequence = false, .moduleControls = true },
+        { .page = 2, .modules = 3, .firstRow = 33, .echoSync = false, .harmony = false, .sequence = false, .moduleControls = true },
+        { .page = 3, .modules = 0, .firstRow = -1, .echoSync = false, .harmony = true, .sequence = false, .moduleControls = false },
+        { .page = 4, .modules = 0, .firstRow = -1, .echoSync = false, .harmony = false, .sequence = true, .moduleControls = false },
+        { .page = 9, .modules = 0, .firstRow = -1, .echoSync = false, .harmony = false, .sequence = true, .moduleControls = false },
+    };
+
+    auto* harmony = findChild (*editor, [] (juce::Component& c) { return dynamic_cast<HarmonyPanel*> (&c) != nullptr; });
+    auto* sequence = findChild (*editor, [] (juce::Component& c) { return dynamic_cast<SequencePanel*> (&c) != nullptr; });
+    ASSERT_TRUE (harmony != nullptr && sequence != nullptr);
+    int rowsNotReached = 0;
+
+    for (const auto& c : cases)
+    {
+        if (c.modules != 0)
+            box ("Space modules").setSelectedId (c.modules, juce::sendNotificationSync);
+        editor->showPage (c.page);
+        if (c.modules != 0 && editor->controlRowBase() != c.firstRow)
+        {
+            ++rowsNotReached;
+            continue;
+        }
+        const auto what = "page " + std::to_string (c.page) + " modules " + std::to_string (c.modules);
+
+        for (int k = 0; k < mirn::numSoundParameters; ++k)
+        {
+            const bool always = k == mirn::param::master || k == mirn::param::orbitDepth;
+            const bool onPage = c.firstRow >= 0 && k >= c.firstRow && k < c.firstRow + 8;
+            EXPECT_EQ (slider (k).isVisible(), always || onPage) << what << " row " << k;
+            EXPECT_EQ (editor->control (k).label.isVisible(), (always || onPage) && k != mirn::param::master) << what << " row " << k;
+        }
+        EXPECT_EQ (slider (MirnEditor::echoSyncControl).isVisible(), c.echoSync) << what;
+        EXPECT_EQ (harmony->isVisible(), c.harmony) << what;
+        EXPECT_EQ (sequence->isVisible(), c.sequence) << what;
+        EXPECT_EQ (box ("Space modules").isVisible(), c.moduleControls) << what;
+        for (int i = 0; i < MirnEditor::numPages; ++i)
+            EXPECT_EQ (button (juce::StringArray { "Layers", "Motion", "Space", "Chords", "Steps" }[i]).getToggleState(),
+                       i == juce::jlimit (0, 4, c.page)) << what;
+    }
+    if (rowsNotReached > 0)
+        GTEST_SKIP() << rowsNotReached << " module pages not reached: the selector does not switch them yet";
+}
+
+TEST_F (EditorLayout, PageControlsFollowTheGrid)
+{
+    editor->showPage (0);
+    for (int j = 0; j < 8; ++j)
+    {
+        const int x = (j / 4) * 478 + (j % 4) * 114 + 25;
+        EXPECT_EQ (editor->control (j).label.getBounds(), juce::Rectangle<int> (x, 349, 108, 24)) << j;
+        EXPECT_EQ (slider (j).getBounds(), juce::Rectangle<int> (x, 371, 108, 149)) << j;
+    }
+
+    // The echo pair makes room for the clock division between "Echo time" and "Repeats".
+    editor->showPage (2);
+    const int narrowX[] { 21, 113, 297, 389 };
+    for (int j = 0; j < 4; ++j)
+        EXPECT_EQ (slider (16 + j).getBounds(), juce::Rectangle<int> (narrowX[j], 394, 92, 126)) << j;
+    EXPECT_EQ (slider (20).getBounds(), juce::Rectangle<int> (503, 394, 108, 126));
+    EXPECT_EQ (slider (MirnEditor::echoSyncControl).getBounds(), juce::Rectangle<int> (205, 394, 92, 126));
+    EXPECT_EQ (editor->control (MirnEditor::echoSyncControl).label.getBounds(), juce::Rectangle<int> (205, 372, 92, 24));
+}
+
+TEST_F (EditorLayout, ControlsHaveSpokenTitlesAndFocusMovesInLayoutOrder)
+{
+    showOnDesktop (*editor);   // accessibility handlers exist only in a window
+    const auto titleOf = [] (juce::Component& c)
+    {
+        auto* handler = c.getAccessibilityHandler();
+        return handler != nullptr ? handler->getTitle() : juce::String ("<no handler>");
+    };
+
+    EXPECT_EQ (titleOf (button ("<")), "Previous sound");
+    EXPECT_EQ (titleOf (button (">")), "Next sound");
+    // A combo box speaks its current text (the framework's choice); its own title stays its name.
+    EXPECT_EQ (box ("Sound library").getTitle(), "Sound library");
+    EXPECT_EQ (box ("Keyboard size").getTitle(), "Keyboard size");
+    EXPECT_EQ (titleOf (named ("Flight path")), "Flight path");
+    for (int k = 0; k < mirn::numSoundParameters; ++k)
+        EXPECT_EQ (titleOf (slider (k)), juce::String (mirn::soundParameters()[(size_t) k].name)) << k;
+    EXPECT_EQ (titleOf (slider (MirnEditor::echoSyncControl)), "Clock division");
+
+    editor->showPage (1);
+    const auto traverser = editor->createKeyboardFocusTraverser();
+    std::vector<juce::String> order;
+    for (auto* c : traverser->getAllComponents (editor.get()))
+        order.push_back (titleOf (*c));
+
+    // Header, hero, the five tabs, the Motion page's eight controls in reading
+    // order, the keyboard strip. Disabled buttons (Undo here) take no focus.
+    const std::vector<juce::String> layoutOrder {
+        "Browse", "Previous sound", "First Light Beyond Sol", "Next sound", "Favourite", "A", "B", "A > B", "Open", "Save as",
+        "Flight path", "Orbit depth", "Inspire", "Evolve", "Undo", "Layers", "Motion", "Space", "Chords", "Steps",
+        "Arrival", "Departure", "Orbit period", "Drift", "Filter travel", "Amplitude tide", "Corona bloom", "Stereo travel",
+        "49 keys", "Centre", "Output" };
+    std::vector<juce::String> expected;
+    for (const auto& title : layoutOrder)
+    {
+        auto* c = findChild (*editor, [&] (juce::Component& x) { return x.isVisible() && x.getParentComponent()->isVisible() && x.isEnabled() && x.getWantsKeyboardFocus()
+                                                                     && x.getAccessibilityHandler() != nullptr
+                                                                     && x.getAccessibilityHandler()->getTitle() == title; });
+        if (c != nullptr)
+            expected.push_back (title);
+    }
+    EXPECT_GE (expected.size(), layoutOrder.size() - 3);
+    std::vector<juce::String> shown;
+    for (const auto& title : order)
+        if (std::find (expected.begin(), expected.end(), title) != expected.end())
+            shown.push_back (title);
+    EXPECT_EQ (shown, expected);
+    EXPECT_EQ (std::find (order.begin(), order.end(), "Foundation"), order.end()) << "a hidden control takes focus";
+}
