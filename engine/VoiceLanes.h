@@ -19,8 +19,6 @@ namespace mirn
 {
 namespace
 {
-
-
 // One group's per-pass values and states, lane by lane.
 template <typename V>
 struct alignas (32) LaneRecords
@@ -132,8 +130,9 @@ inline typename V::Float flushNegligible (typename V::Float x) noexcept
     return V::select (V::less (V::abs (x), V::set (negligibleState)), V::set (0.0f), x);
 }
 
-// Renders up to V::width voices for n samples and adds each sample's lanes
-// into sums[i] (one register per sample). In a steady group every voice is
+// Renders one group for n samples and adds each sample's lanes into
+// sums[i] (one register per sample). The order of operations is that of the
+// scalar reference. In a steady group every voice is
 // held at full level with its bloom complete, so the ramps need no work.
 template <typename V, bool steady>
 void renderGroup (LaneRecords<V>& r, const PassConstants& pass, int n, typename V::Float* sumsLeft,
@@ -166,6 +165,33 @@ void renderGroup (LaneRecords<V>& r, const PassConstants& pass, int n, typename 
     F s1L = V::load (r.s1L), s1R = V::load (r.s1R), s2L = V::load (r.s2L), s2R = V::load (r.s2R);
     F tailL = V::load (r.tailL), tailR = V::load (r.tailR), outL = V::load (r.outL), outR = V::load (r.outR);
 
+    // First the oscillators and the noise into the filter inputs, then the
+    // envelopes, filters and output: two loops that each keep their values
+    // in registers.
+    F mirnLeft[maxPassLength], mirnRight[maxPassLength], noise[maxPassLength], corona[maxPassLength], dry[maxPassLength];
+    for (int i = 0; i < n; ++i)
+    {
+        seed = V::addInt (V::mulInt (seed, noiseMultiplier), noiseIncrement);
+        const F white = V::mul (V::toFloat (seed), noiseScale);
+        const F N = V::mul (V::sub (white, noisePrevious), gainN);
+        noisePrevious = white;
+        noise[i] = N;
+
+        const F lowA = readLanes<V> (base, tableLow, pA), lowB = readLanes<V> (base, tableLow, pB);
+        const F A = V::mulAdd (V::sub (readLanes<V> (base, tableHigh, pA), lowA), morph, lowA);
+        const F B = V::mulAdd (V::sub (readLanes<V> (base, tableHigh, pB), lowB), morph, lowB);
+        corona[i] = V::mulAdd (gainU, readLanes<V> (base, sine, pU), readLanes<V> (base, sine, pC));
+        dry[i] = V::mul (readLanes<V> (base, sine, pF), gainF);
+        mirnLeft[i] = V::mulAdd (A, mirnALeft, V::mul (B, mirnBLeft));
+        mirnRight[i] = V::mulAdd (A, mirnARight, V::mul (B, mirnBRight));
+
+        pA = V::addInt (pA, incA);
+        pB = V::addInt (pB, incB);
+        pF = V::addInt (pF, incF);
+        pC = V::addInt (pC, incC);
+        pU = V::addInt (pU, incU);
+    }
+
     for (int i = 0; i < n; ++i)
     {
         if constexpr (! steady)
@@ -176,38 +202,21 @@ void renderGroup (LaneRecords<V>& r, const PassConstants& pass, int n, typename 
                                V::mul (V::mul (V::sub (three, V::mul (two, ramp)), ramp), ramp));
             bloomRamp = V::min (one, V::add (bloomRamp, bloomStep));
         }
-
-        seed = V::addInt (V::mulInt (seed, noiseMultiplier), noiseIncrement);
-        const F white = V::mul (V::toFloat (seed), noiseScale);
-        const F N = V::mul (V::sub (white, noisePrevious), gainN);
-        noisePrevious = white;
-
-        const F lowA = readLanes<V> (base, tableLow, pA), lowB = readLanes<V> (base, tableLow, pB);
-        const F A = V::mulAdd (V::sub (readLanes<V> (base, tableHigh, pA), lowA), morph, lowA);
-        const F B = V::mulAdd (V::sub (readLanes<V> (base, tableHigh, pB), lowB), morph, lowB);
-        const F C = V::mul (V::mulAdd (gainU, readLanes<V> (base, sine, pU), readLanes<V> (base, sine, pC)), bloomRamp);
-        const F Fd = V::mul (readLanes<V> (base, sine, pF), gainF);
-
-        const F inL = V::add (V::mulAdd (A, mirnALeft, V::mul (B, mirnBLeft)), V::mulAdd (C, coronaLeft, N));
-        const F inR = V::add (V::mulAdd (A, mirnARight, V::mul (B, mirnBRight)), V::mulAdd (C, coronaRight, V::mul (N, noiseRight)));
+        const F C = V::mul (corona[i], bloomRamp);
+        const F inL = V::add (mirnLeft[i], V::mulAdd (C, coronaLeft, noise[i]));
+        const F inR = V::add (mirnRight[i], V::mulAdd (C, coronaRight, V::mul (noise[i], noiseRight)));
         s1L = V::mulAdd (V::sub (inL, s1L), a, s1L);
         s1R = V::mulAdd (V::sub (inR, s1R), a, s1R);
         s2L = V::mulAdd (V::sub (s1L, s2L), a, s2L);
         s2R = V::mulAdd (V::sub (s1R, s2R), a, s2R);
 
         const F gain = V::mul (amplitude, level);
-        outL = V::mulAdd (V::add (Fd, s2L), gain, tailL);
-        outR = V::mulAdd (V::add (Fd, s2R), gain, tailR);
+        outL = V::mulAdd (V::add (dry[i], s2L), gain, tailL);
+        outR = V::mulAdd (V::add (dry[i], s2R), gain, tailR);
         sumsLeft[i] = V::add (sumsLeft[i], outL);
         sumsRight[i] = V::add (sumsRight[i], outR);
         tailL = V::mul (tailL, tailDecay);
         tailR = V::mul (tailR, tailDecay);
-
-        pA = V::addInt (pA, incA);
-        pB = V::addInt (pB, incB);
-        pF = V::addInt (pF, incF);
-        pC = V::addInt (pC, incC);
-        pU = V::addInt (pU, incU);
     }
 
     V::storeInt (r.pA, pA);
