@@ -324,7 +324,6 @@ void Engine::renderVoices (float* left, float* right, int n)
             *sounding[i] = Voice {};
 }
 
-
 void Engine::detectSilence (const float* left, const float* right, int n)
 {
     float peak = 0.0f;
