@@ -9,21 +9,11 @@
 #include "core/UserFolders.h"
 #include "editor/MirnEditor.h"
 #include "editor/Palette.h"
+#include "support/ComponentSearch.h"
 
-#include <functional>
 #include <memory>
 
-inline juce::Component* findChild (juce::Component& parent, const std::function<bool (juce::Component&)>& matches)
-{
-    for (auto* child : parent.getChildren())
-    {
-        if (matches (*child))
-            return child;
-        if (auto* found = findChild (*child, matches))
-            return found;
-    }
-    return nullptr;
-}
+using mirn::test::findChild;
 
 class EditorTest : public ::testing::Test
 {
@@ -51,26 +41,22 @@ protected:
 
     juce::Button& button (const juce::String& text)
     {
-        auto* found = findChild (*editor, [&] (juce::Component& c)
-        {
-            auto* b = dynamic_cast<juce::Button*> (&c);
-            return b != nullptr && b->getButtonText() == text;
-        });
+        auto* found = mirn::test::findButton (*editor, text);
         if (found == nullptr)
             throw std::runtime_error (("no button " + text).toStdString());
-        return dynamic_cast<juce::Button&> (*found);
+        return *found;
     }
 
     // Clicks as a user does: the click is delivered through the message loop.
     void click (const juce::String& text)
     {
         button (text).triggerClick();
-        pumpMessages (2);
+        drainMessages();
     }
 
     juce::Component& named (const juce::String& name)
     {
-        auto* found = findChild (*editor, [&] (juce::Component& c) { return c.getName() == name; });
+        auto* found = mirn::test::findNamed (*editor, name);
         if (found == nullptr)
             throw std::runtime_error (("no component " + name).toStdString());
         return *found;

@@ -99,13 +99,13 @@ protected:
 
         processor.prepareToPlay (sampleRate, blockSize);
         processor.addListener (&log);
-        window.setLookAndFeel (&skin);
         window.setSize (980, 660);
         window.addToDesktop (0);
         window.setVisible (true);
         panel = std::make_unique<SequencePanel> (processor);
         panel->setBounds (18, 284, 944, 248);
         window.addAndMakeVisible (*panel);
+        window.setLookAndFeel (&skin); // as the editor installs its skin once its pages are in
     }
 
     void TearDown() override

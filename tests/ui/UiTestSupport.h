@@ -6,10 +6,24 @@
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <atomic>
+#include <memory>
+
 // Runs the message loop for a while so that async callbacks and timers fire.
 inline void pumpMessages (int milliseconds = 20)
 {
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}
+
+// Runs the message loop until everything posted before this call has been
+// handled (a click's callback, a focus change), however busy the machine is.
+inline void drainMessages()
+{
+    auto done = std::make_shared<std::atomic<bool>> (false);
+    juce::MessageManager::callAsync ([done] { done->store (true); });
+    const auto giveUp = juce::Time::getMillisecondCounter() + 10000;
+    while (! done->load() && juce::Time::getMillisecondCounter() < giveUp)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
 }
 
 // Puts a component on the (virtual) desktop, as a host shows an editor.
