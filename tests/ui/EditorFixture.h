@@ -20,7 +20,8 @@ class EditorTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("wendral-ui", "");
+        // A name of its own, so test programs running side by side never share a folder.
+        folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("wendral-ui-" + juce::Uuid().toString());
         ASSERT_TRUE (folder.createDirectory());
         mirn::setUserDataFolderForTesting (folder);
         processor = std::make_unique<MirnProcessor>();

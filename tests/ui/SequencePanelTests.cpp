@@ -544,8 +544,8 @@ TEST_F (SequencePanelTest, EditModeRecordsPlayedKeysIntoTheSelectedStepUntilTheP
     juce::MidiBuffer keys;
     keys.addEvent (juce::MidiMessage::noteOn (1, 57, (juce::uint8) 100), 0);
     render (blockSize, keys);
-    pumpMessages (100);
-    EXPECT_EQ (stepValue (1, Sequence::pitchField), 12);
+    // The page's 40 ms timer applies the key.
+    EXPECT_TRUE (pumpUntil ([&] { return stepValue (1, Sequence::pitchField) == 12; }));
     EXPECT_EQ (stepValue (1, Sequence::velocityField), 100);
     EXPECT_EQ (cell (1).centreText(), "A3");
 

@@ -168,7 +168,7 @@ int main (int argc, char** argv)
     const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]);
     folder.createDirectory();
 
-    const auto userFolder = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("wendral-pictures", "");
+    const auto userFolder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("wendral-pictures-" + juce::Uuid().toString());
     mirn::setUserDataFolderForTesting (userFolder);
 
     int failures = 0;
