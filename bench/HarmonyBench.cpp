@@ -9,8 +9,7 @@ namespace
 {
 void setPlain (MirnProcessor& processor, const char* id, float plain)
 {
-    auto* p = processor.parameters.getParameter (id);
-    p->setValueNotifyingHost (p->convertTo0to1 (plain));
+    mirn::setInOneGesture (*processor.parameters.getParameter (id), plain);
 }
 
 void notesForKey (benchmark::State& state)

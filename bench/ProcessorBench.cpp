@@ -11,8 +11,7 @@ constexpr int blockSize = 512;
 
 void setPlain (MirnProcessor& p, const char* id, float plain)
 {
-    auto* param = p.parameters.getParameter (id);
-    param->setValueNotifyingHost (param->convertTo0to1 (plain));
+    mirn::setInOneGesture (*p.parameters.getParameter (id), plain);
 }
 
 struct Instance

@@ -101,11 +101,7 @@ private:
         if (juce::String (row.id) == "master")
             return;
         if (auto* parameter = processor.parameters.getParameter (row.id))
-        {
-            parameter->beginChangeGesture();
-            parameter->setValueNotifyingHost (random.nextFloat());
-            parameter->endChangeGesture();
-        }
+            mirn::setNormalisedInOneGesture (*parameter, random.nextFloat());
     }
 
     MirnProcessor& processor;

@@ -7,7 +7,7 @@ void setInOneGesture (juce::RangedAudioParameter& parameter, float plainValue)
     setNormalisedInOneGesture (parameter, parameter.convertTo0to1 (plainValue));
 }
 
-void setNormalisedInOneGesture (juce::RangedAudioParameter& parameter, float normalisedValue)
+void setNormalisedInOneGesture (juce::AudioProcessorParameter& parameter, float normalisedValue)
 {
     parameter.beginChangeGesture();
     parameter.setValueNotifyingHost (juce::jlimit (0.0f, 1.0f, normalisedValue));

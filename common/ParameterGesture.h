@@ -12,7 +12,7 @@ namespace mirn
 void setInOneGesture (juce::RangedAudioParameter& parameter, float plainValue);
 
 // The same for a value already in the normalised range 0..1.
-void setNormalisedInOneGesture (juce::RangedAudioParameter& parameter, float normalisedValue);
+void setNormalisedInOneGesture (juce::AudioProcessorParameter& parameter, float normalisedValue);
 
 // A gesture that spans many changes, such as a mouse drag: it begins with the
 // first change and ends with end(), with the next begin() or on destruction.

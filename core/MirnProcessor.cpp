@@ -1,31 +1,19 @@
 #include "MirnProcessor.h"
 
-#include "../editor/MirnEditor.h"
 #include "ParameterLayout.h"
 
 #include <cmath>
 
-namespace
-{
-int readInt (const std::atomic<float>* value) noexcept { return (int) value->load (std::memory_order_relaxed); }
-} // namespace
-
-MirnProcessor::MirnProcessor()
+MirnProcessor::MirnProcessor (EditorFactory factory)
     : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       parameters (*this, nullptr, "AmbersolMirn", mirn::createParameterLayout()),
       harmony (parameters),
-      sequence (parameters)
+      sequence (parameters),
+      sound (parameters, [] (int i) { return mirn::soundParameters()[(size_t) i].id; }),
+      echoSyncValue (parameters.getRawParameterValue ("echoSync")),
+      editorFactory (std::move (factory))
 {
-    const auto& table = mirn::soundParameters();
-    for (int i = 0; i < mirn::numSoundParameters; ++i)
-    {
-        rawSoundValues[(size_t) i] = parameters.getRawParameterValue (table[(size_t) i].id);
-        jassert (rawSoundValues[(size_t) i] != nullptr);
-    }
-    echoSyncValue = parameters.getRawParameterValue ("echoSync");
-    seqClockValue = parameters.getRawParameterValue ("seqClock");
-    seqTempoValue = parameters.getRawParameterValue ("seqTempo");
-
+    jassert (echoSyncValue != nullptr);
     loadFactorySound (0);
 }
 
@@ -37,22 +25,14 @@ const juce::String MirnProcessor::getName() const { return "Wendral KX12 II"; }
 void MirnProcessor::prepareToPlay (double rate, int)
 {
     sampleRate = rate;
-    chordScheduler.clear();
-    sequence.resetPlayback();
+    router.setSampleRate (rate);
     engine.prepare (rate, takeSnapshot(), trimDb.load());
-    keyboardState.reset();
-    padKeyboardState.reset();
-    clearKeyCounters();
-    heldNotesMask[0].store (0);
-    heldNotesMask[1].store (0);
+    resetPlayState();
     keyboardInput.clear();
     padInput.clear();
-    keyboardEvents.ensureSize (4096);
-    padEvents.ensureSize (4096);
-    sequencerEvents.ensureSize (32768);
-    peakLevels[0].store (0.0f);
-    peakLevels[1].store (0.0f);
-    activeVoices.store (0);
+    keyboardEvents.ensureSize (keyboardEventBytes);
+    padEvents.ensureSize (keyboardEventBytes);
+    sequencerEvents.ensureSize (sequencerEventBytes);
 }
 
 void MirnProcessor::releaseResources() {}
@@ -60,11 +40,15 @@ void MirnProcessor::releaseResources() {}
 void MirnProcessor::reset()
 {
     engine.reset();
-    chordScheduler.clear();
+    resetPlayState();
+}
+
+void MirnProcessor::resetPlayState()
+{
+    router.reset();
     sequence.resetPlayback();
     keyboardState.reset();
     padKeyboardState.reset();
-    clearKeyCounters();
     heldNotesMask[0].store (0);
     heldNotesMask[1].store (0);
     peakLevels[0].store (0.0f);
@@ -74,10 +58,10 @@ void MirnProcessor::reset()
 
 double MirnProcessor::getTailLengthSeconds() const
 {
-    const int sync = readInt (echoSyncValue);
+    const int sync = (int) echoSyncValue->load (std::memory_order_relaxed);
     if (sync == 0)
-        return 150.0;
-    return std::max (150.0, 0.075 * mirn::syncedEchoTime (sync, currentBpm.load()));
+        return minTailSeconds;
+    return std::max (minTailSeconds, mirn::Engine::echoTailSecondsPerMs * mirn::syncedEchoTime (sync, currentBpm.load()));
 }
 
 bool MirnProcessor::acceptsMidi() const { return true; }
@@ -85,7 +69,13 @@ bool MirnProcessor::producesMidi() const { return false; }
 bool MirnProcessor::supportsMPE() const { return false; }
 bool MirnProcessor::isMidiEffect() const { return false; }
 
-juce::AudioProcessorEditor* MirnProcessor::createEditor() { return new MirnEditor (*this); }
+juce::AudioProcessorEditor* MirnProcessor::createEditor()
+{
+    if (editorFactory)
+        return editorFactory (*this);
+    return new juce::GenericAudioProcessorEditor (*this);
+}
+
 bool MirnProcessor::hasEditor() const { return true; }
 
 int MirnProcessor::getNumPrograms() { return 1; }
@@ -121,27 +111,22 @@ void MirnProcessor::setSoundIdentity (const juce::String& name, int factory, flo
 void MirnProcessor::soundValues (float (&values)[mirn::numSoundParameters]) const
 {
     for (int i = 0; i < mirn::numSoundParameters; ++i)
-        values[i] = rawSoundValues[(size_t) i]->load();
+        values[i] = sound.read (i);
 }
 
 mirn::ParameterSnapshot MirnProcessor::takeSnapshot() const noexcept
 {
     mirn::ParameterSnapshot snapshot;
     for (int i = 0; i < mirn::numSoundParameters; ++i)
-        snapshot[i] = rawSoundValues[(size_t) i]->load (std::memory_order_relaxed);
+        snapshot[i] = sound.read (i);
     return snapshot;
-}
-
-void MirnProcessor::clearKeyCounters() noexcept
-{
-    for (auto& channel : keyCounters)
-        for (auto& slot : channel)
-            slot = {};
 }
 
 //==============================================================================
 void MirnProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
+    using Source = mirn::NoteRouter::Source;
+
     juce::ScopedNoDenormals noDenormals;
     buffer.clear();
 
@@ -152,7 +137,7 @@ void MirnProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBu
         // lost here would hold its voice for ever.
         for (const auto metadata : midi)
             if (metadata.numBytes <= 3)
-                dispatch (metadata.getMessage(), 0);
+                router.dispatch (metadata.getMessage(), Source::host);
         midi.clear();
         return;
     }
@@ -163,31 +148,19 @@ void MirnProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBu
     padEvents.clear();
     padInput.drainInto (padEvents);
 
-    const int clock = readInt (seqClockValue);
-    const int sync = readInt (echoSyncValue);
-    juce::AudioPlayHead::PositionInfo position;
-    bool havePosition = false;
-    if (clock == mirn::Sequence::clockHost || (sync != 0 && clock == mirn::Sequence::clockOff))
-    {
-        if (auto* head = getPlayHead())
-        {
-            if (const auto info = head->getPosition())
-            {
-                position = *info;
-                havePosition = true;
-            }
-        }
-    }
+    const int clock = (int) sequence.readSetting (mirn::Sequence::clockSetting);
+    const int sync = (int) echoSyncValue->load (std::memory_order_relaxed);
+    const auto position = hostPosition (clock, sync);
 
-    sequence.renderBlock (sequencerEvents, n, sampleRate, havePosition ? &position : nullptr);
+    sequence.renderBlock (sequencerEvents, n, sampleRate, position ? &*position : nullptr);
 
     auto snapshot = takeSnapshot();
     if (sync != 0)
     {
-        const double internalTempo = (double) seqTempoValue->load (std::memory_order_relaxed);
+        const double internalTempo = (double) sequence.readSetting (mirn::Sequence::tempoSetting);
         double tempo = internalTempo;
-        if (havePosition)
-            if (const auto bpm = position.getBpm())
+        if (position)
+            if (const auto bpm = position->getBpm())
                 tempo = *bpm;
         if (! std::isfinite (tempo) || tempo <= 0.0)
             tempo = internalTempo;
@@ -196,45 +169,13 @@ void MirnProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBu
     }
     engine.setParameters (snapshot, trimDb.load (std::memory_order_relaxed));
 
-    // Merge the streams by sample position. The host's MIDI and the on-screen
-    // keyboard form source 0, the pads source 1, the sequencer source 2; at
-    // equal positions the streams are taken in this order.
-    constexpr int numStreams = 4;
-    static constexpr int sourceOfStream[numStreams] = { 0, 0, 1, 2 };
-    juce::MidiBufferIterator next[numStreams] = { midi.cbegin(), keyboardEvents.cbegin(), padEvents.cbegin(),
-                                                  sequencerEvents.cbegin() };
-    const juce::MidiBufferIterator end[numStreams] = { midi.cend(), keyboardEvents.cend(), padEvents.cend(),
-                                                       sequencerEvents.cend() };
-    int rendered = 0;
-
-    for (;;)
-    {
-        int stream = -1;
-        int bestPosition = 0;
-        for (int s = 0; s < numStreams; ++s)
-        {
-            if (next[s] == end[s])
-                continue;
-            const int p = (*next[s]).samplePosition;
-            if (stream < 0 || p < bestPosition)
-            {
-                stream = s;
-                bestPosition = p;
-            }
-        }
-        if (stream < 0)
-            break;
-
-        const auto metadata = *next[stream];
-        ++next[stream];
-        if (metadata.numBytes > 3)
-            continue;
-
-        renderUpTo (buffer, rendered, juce::jlimit (0, n, bestPosition));
-        dispatch (metadata.getMessage(), sourceOfStream[stream]);
-    }
-
-    renderUpTo (buffer, rendered, n);
+    output = &buffer;
+    router.playBlock ({ { &midi, Source::host },
+                        { &keyboardEvents, Source::host },
+                        { &padEvents, Source::pad },
+                        { &sequencerEvents, Source::sequencer } },
+                      n);
+    output = nullptr;
 
     const auto held = engine.heldNotes();
     heldNotesMask[0].exchange (held.words[0]);
@@ -245,37 +186,49 @@ void MirnProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBu
     publishMeters (buffer);
 }
 
-void MirnProcessor::renderUpTo (juce::AudioBuffer<float>& buffer, int& rendered, int position)
+// The host's position, fetched only when the sequencer follows the host or
+// the echo follows a tempo that the sequencer does not give.
+std::optional<juce::AudioPlayHead::PositionInfo> MirnProcessor::hostPosition (int clock, int sync) const
 {
-    auto noteOn = [this] (int channel, int note, float velocity, int keySlot, uint64_t serial)
-    { engine.noteOn (channel, note, velocity, keySlot, serial); };
+    if (clock == mirn::Sequence::clockHost || (sync != 0 && clock == mirn::Sequence::clockOff))
+        if (auto* head = getPlayHead())
+            if (const auto info = head->getPosition())
+                return *info;
+    return std::nullopt;
+}
 
-    while (rendered < position)
+void MirnProcessor::publishMeters (const juce::AudioBuffer<float>& buffer)
+{
+    const int last = buffer.getNumChannels() - 1;
+    for (int i = 0; i < 2; ++i)
     {
-        int stop = position;
-        const int64_t due = chordScheduler.nextDueTime();
-        if (due >= 0)
+        const int channel = std::min (i, last);
+        const float level = buffer.hasBeenCleared() ? 0.0f : buffer.getMagnitude (channel, 0, buffer.getNumSamples());
+        float stored = peakLevels[i].load (std::memory_order_relaxed);
+        while (level > stored && ! peakLevels[i].compare_exchange_weak (stored, level))
         {
-            const int64_t untilDue = due - chordScheduler.sampleClock();
-            if (untilDue < (int64_t) (position - rendered))
-                stop = rendered + (int) std::max<int64_t> (untilDue, 0);
-        }
-
-        if (stop > rendered)
-        {
-            renderInto (buffer, rendered, stop - rendered);
-            chordScheduler.advanceClock (stop - rendered);
-            rendered = stop;
-        }
-        else
-        {
-            chordScheduler.startDueTones (noteOn);
         }
     }
 }
 
-void MirnProcessor::renderInto (juce::AudioBuffer<float>& buffer, int start, int count)
+//==============================================================================
+void MirnProcessor::noteOn (int channel, int note, float velocity, int keySlot, uint64_t serial)
 {
+    engine.noteOn (channel, note, velocity, keySlot, serial);
+}
+
+void MirnProcessor::noteOff (int channel, int keySlot, uint64_t serial) { engine.noteOff (channel, keySlot, serial); }
+void MirnProcessor::controller (int channel, int number, int value) { engine.controller (channel, number, value); }
+void MirnProcessor::pitchBend (int channel, int value) { engine.pitchBend (channel, value); }
+void MirnProcessor::channelPressure (int channel, float pressure) { engine.channelPressure (channel, pressure); }
+void MirnProcessor::recordKey (int note, int velocity) { sequence.recordKey (note, velocity); }
+
+// Straight into channels 0 and 1 of a stereo bus; a mono bus gets the two
+// rendered in pieces and mixed down.
+void MirnProcessor::render (int start, int count)
+{
+    jassert (output != nullptr);
+    auto& buffer = *output;
     if (buffer.getNumChannels() >= 2)
     {
         engine.render (buffer.getWritePointer (0, start), buffer.getWritePointer (1, start), count);
@@ -291,86 +244,5 @@ void MirnProcessor::renderInto (juce::AudioBuffer<float>& buffer, int start, int
             out[i] = (scratchLeft[i] + scratchRight[i]) * 0.5f;
         out += piece;
         count -= piece;
-    }
-}
-
-void MirnProcessor::dispatch (const juce::MidiMessage& message, int source)
-{
-    const int midiChannel = message.getChannel();
-    if (midiChannel < 1 || midiChannel > 16)
-        return;
-    const int c = midiChannel - 1;
-
-    if (message.isNoteOn() || message.isNoteOff())
-    {
-        static constexpr int slotOffsets[3] = { 0, padSlotOffset, sequencerSlotOffset };
-        const int note = message.getNoteNumber();
-        const int slot = note + slotOffsets[source];
-        if (slot >= numKeySlots)
-            return;
-        auto& counter = keyCounters[(size_t) c][(size_t) slot];
-
-        if (message.isNoteOn())
-        {
-            const int velocity = message.getVelocity();
-            if (source == 0)
-                sequence.recordKey (note, velocity);
-
-            const uint64_t serial = ++counter.onCount;
-            const auto notes = harmony.notesForKey (note, source == 1 ? note : -1);
-            const float gain = message.getFloatVelocity();
-
-            if (notes.count() == 1)
-            {
-                engine.noteOn (c, notes.lowest(), gain, slot, serial);
-            }
-            else
-            {
-                float gaps[7];
-                harmony.chordGaps (gaps);
-                chordScheduler.schedule (notes, c, slot, serial, gain, gaps, sampleRate,
-                                         [this] (int ch, int n, float v, int k, uint64_t s)
-                                         { engine.noteOn (ch, n, v, k, s); });
-            }
-        }
-        else if (counter.offCount < counter.onCount)
-        {
-            const uint64_t serial = ++counter.offCount;
-            chordScheduler.cancel (c, slot, serial);
-            engine.noteOff (c, slot, serial);
-        }
-        return;
-    }
-
-    if (message.isController())
-    {
-        const int number = message.getControllerNumber();
-        engine.controller (c, number, message.getControllerValue());
-        if (number == 120 || number == 123)
-        {
-            for (auto& slot : keyCounters[(size_t) c])
-                slot = {};
-            chordScheduler.cancelChannel (c);
-        }
-        return;
-    }
-
-    if (message.isPitchWheel())
-        engine.pitchBend (c, message.getPitchWheelValue());
-    else if (message.isChannelPressure())
-        engine.channelPressure (c, (float) message.getChannelPressureValue() / 127.0f);
-}
-
-void MirnProcessor::publishMeters (const juce::AudioBuffer<float>& buffer)
-{
-    const int last = buffer.getNumChannels() - 1;
-    for (int i = 0; i < 2; ++i)
-    {
-        const int channel = std::min (i, last);
-        const float level = buffer.hasBeenCleared() ? 0.0f : buffer.getMagnitude (channel, 0, buffer.getNumSamples());
-        float stored = peakLevels[i].load (std::memory_order_relaxed);
-        while (level > stored && ! peakLevels[i].compare_exchange_weak (stored, level))
-        {
-        }
     }
 }

@@ -5,30 +5,38 @@
 // Audio-thread work is processBlock() and what it calls; everything else runs
 // on the message thread.
 
-#include "../engine/Engine.h"
-#include "../harmony/ChordScheduler.h"
-#include "../harmony/HarmonyEngine.h"
-#include "../sequencer/Sequence.h"
-#include "KeyboardInput.h"
-#include "SoundParameters.h"
+#include "common/KeyboardInput.h"
+#include "common/ParameterView.h"
+#include "common/SoundParameters.h"
+#include "engine/Engine.h"
+#include "harmony/HarmonyEngine.h"
+#include "harmony/NoteRouter.h"
+#include "sequencer/Sequence.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-#include <array>
 #include <atomic>
+#include <functional>
+#include <optional>
 
-class MirnProcessor : public juce::AudioProcessor
+class MirnProcessor : public juce::AudioProcessor, private mirn::NoteTarget
 {
 public:
-    static constexpr int numKeySlots = 264;   // notes, +128 for pads, +136 for the sequencer
-    static constexpr int padSlotOffset = 128;
-    static constexpr int sequencerSlotOffset = 136;
     static constexpr int maxScratch = 256;
     static constexpr int minEditorWidth = 840;   // editor widths kept in a session
     static constexpr int maxEditorWidth = 1764;
+    static constexpr double minTailSeconds = 150.0; // the tail reported to the host
+    static constexpr int keyboardEventBytes = 4096;    // reserved for each keyboard's events
+    static constexpr int sequencerEventBytes = 32768;  // reserved for the sequencer's events
+    static_assert (keyboardEventBytes >= mirn::KeyboardInput::drainedBytes);
     static constexpr int maxSessionBytes = 1048576; // larger session blocks are refused unread; ours are about 12 KB
 
-    MirnProcessor();
+    // Makes the window for a processor. The plug-in entry passes the one that
+    // makes the instrument's editor; without one (tests, tools) the processor
+    // shows the framework's generic view of its parameters.
+    using EditorFactory = std::function<juce::AudioProcessorEditor* (MirnProcessor&)>;
+
+    explicit MirnProcessor (EditorFactory editorFactory = {});
     ~MirnProcessor() override;
 
     //==========================================================================
@@ -96,31 +104,33 @@ public:
     std::atomic<float> trimDb { 0.0f };
 
 private:
-    struct KeyCounter
-    {
-        uint64_t onCount = 0;
-        uint64_t offCount = 0;
-    };
+    // What prepareToPlay and reset both do: forget every key, waiting tone,
+    // pattern position, meter and held note.
+    void resetPlayState();
 
-    void renderUpTo (juce::AudioBuffer<float>& buffer, int& rendered, int position);
-    void renderInto (juce::AudioBuffer<float>& buffer, int start, int count);
-    void dispatch (const juce::MidiMessage& message, int source);
-    void clearKeyCounters() noexcept;
-    void publishMeters (const juce::AudioBuffer<float>& buffer);
+    std::optional<juce::AudioPlayHead::PositionInfo> hostPosition (int clock, int sync) const;
     mirn::ParameterSnapshot takeSnapshot() const noexcept;
+    void publishMeters (const juce::AudioBuffer<float>& buffer);
 
-    std::array<std::array<KeyCounter, numKeySlots>, 16> keyCounters {};
-    mirn::ChordScheduler chordScheduler;
+    // Where the note router plays: the engine, step recording and the output bus.
+    void noteOn (int channel, int note, float velocity, int keySlot, uint64_t serial) override;
+    void noteOff (int channel, int keySlot, uint64_t serial) override;
+    void controller (int channel, int number, int value) override;
+    void pitchBend (int channel, int value) override;
+    void channelPressure (int channel, float pressure) override;
+    void recordKey (int note, int velocity) override;
+    void render (int start, int count) override;
+
+    mirn::NoteRouter router { harmony, *this };
     double sampleRate = 48000.0;
     mirn::KeyboardInput keyboardInput { keyboardState };
     mirn::KeyboardInput padInput { padKeyboardState };
     juce::MidiBuffer keyboardEvents;
     juce::MidiBuffer padEvents;
     juce::MidiBuffer sequencerEvents;
+    juce::AudioBuffer<float>* output = nullptr; // the bus of the block being played
+    mirn::ParameterView<mirn::numSoundParameters> sound;
     std::atomic<float>* echoSyncValue = nullptr;
-    std::array<std::atomic<float>*, mirn::numSoundParameters> rawSoundValues {};
-    std::atomic<float>* seqClockValue = nullptr;
-    std::atomic<float>* seqTempoValue = nullptr;
 
 public:
     juce::CriticalSection soundLock;
@@ -130,6 +140,7 @@ private:
     mirn::Engine engine;
     float scratchLeft[maxScratch] {};
     float scratchRight[maxScratch] {};
+    EditorFactory editorFactory;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MirnProcessor)
 };

@@ -1,8 +1,8 @@
 #include "ParameterLayout.h"
 
-#include "../harmony/HarmonyEngine.h"
-#include "../sequencer/Sequence.h"
-#include "SoundParameters.h"
+#include "harmony/HarmonyEngine.h"
+#include "sequencer/Sequence.h"
+#include "common/SoundParameters.h"
 
 namespace mirn
 {

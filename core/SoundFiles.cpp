@@ -1,8 +1,8 @@
 #include "SoundFiles.h"
 
 #include "MirnProcessor.h"
-#include "UserFolders.h"
-#include "XmlReading.h"
+#include "common/UserFolders.h"
+#include "common/XmlReading.h"
 
 namespace mirn
 {

@@ -43,10 +43,7 @@ void MirnProcessor::evolveSound (float timbre, float motion, float room)
     for (const auto& [id, change] : moves)
     {
         auto* p = parameters.getParameter (id);
-        const float v = reflectIntoUnitRange (p->getValue() + change);
-        p->beginChangeGesture();
-        p->setValueNotifyingHost (v);
-        p->endChangeGesture();
+        mirn::setNormalisedInOneGesture (*p, reflectIntoUnitRange (p->getValue() + change));
     }
 
     const juce::ScopedLock lock (soundLock);

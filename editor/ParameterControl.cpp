@@ -3,7 +3,7 @@
 #include "Fonts.h"
 #include "Palette.h"
 #include "ValueText.h"
-#include "core/SoundParameters.h"
+#include "common/SoundParameters.h"
 
 namespace mirn
 {

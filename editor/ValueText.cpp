@@ -1,6 +1,6 @@
 #include "ValueText.h"
 
-#include "core/SoundParameters.h"
+#include "common/SoundParameters.h"
 
 #include <cmath>
 

@@ -282,8 +282,8 @@ void Engine::renderPass (float* left, float* right, int n)
 
     if (anyActive)
     {
-        const double echoSeconds = 0.075 * (double) target[param::echoTime];
-        tailCountdown = (int64_t) (std::max (echoSeconds, 94.0) * (double) sampleRate);
+        const double echoSeconds = echoTailSecondsPerMs * (double) target[param::echoTime];
+        tailCountdown = (int64_t) (std::max (echoSeconds, minIdleTailSeconds) * (double) sampleRate);
         effects.process (left, right, n, current, tidePhase, trimGainCurrent);
         silentSamples = 0;
     }

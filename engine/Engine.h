@@ -6,6 +6,7 @@
 
 #include "ChannelState.h"
 #include "ParameterSnapshot.h"
+#include "RenderPass.h"
 #include "Voice.h"
 #include "Wavetables.h"
 #include "effects/EffectsChain.h"
@@ -26,8 +27,13 @@ class Engine
 public:
     static constexpr int numVoices = 24;
     static constexpr int numChannels = 16;
-    static constexpr int maxPass = 32;
+    static constexpr int maxPass = maxPassLength;
     static constexpr float lowestSampleRate = 8000.0f;
+
+    // The echo's repeats stay audible for this many seconds per millisecond
+    // of echo time; the output goes on at least that long after the last voice.
+    static constexpr double echoTailSecondsPerMs = 0.075;
+    static constexpr double minIdleTailSeconds = 94.0;
 
     Engine();
 

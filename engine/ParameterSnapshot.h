@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../core/SoundParameters.h"
+#include "common/SoundParameters.h"
 
 #include <array>
 

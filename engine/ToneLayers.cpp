@@ -1,6 +1,7 @@
 #include "ToneLayers.h"
 
 #include "PhaseLanes.h"
+#include "RenderPass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,6 @@ namespace mirn
 namespace
 {
 constexpr float twoPi = 6.2831854820251465f;
-constexpr int maxPassLength = 32;
 
 // Gain of a component at frequency y: full up to 0.44 of the rate, silent from 0.48.
 float fade (float y, float sampleRate) noexcept

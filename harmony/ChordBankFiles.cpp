@@ -3,8 +3,8 @@
 
 #include "HarmonyEngine.h"
 
-#include "../core/UserFolders.h"
-#include "../core/XmlReading.h"
+#include "common/UserFolders.h"
+#include "common/XmlReading.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "ChordBankFolder.h"
 
-#include "../core/UserFolders.h"
+#include "common/UserFolders.h"
 
 namespace mirn
 {

@@ -4,7 +4,8 @@
 // array of 128 waiting chords of up to 7 tones each; nothing allocates or locks.
 // The clock counts rendered samples since the last clear().
 
-#include "NoteSet.h"
+#include "harmony/ChordGaps.h"
+#include "harmony/NoteSet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,11 +20,11 @@ public:
     static constexpr int maxWaitingTones = 7;
 
     // Starts the tones that are due now and keeps the rest. gaps[0] is the time
-    // before the second tone, gaps[6] the time before the eighth and every
-    // later one. noteOn is called as noteOn (channel, note, velocity, keySlot, serial).
+    // before the second tone, the last gap the time before the eighth and
+    // every later one. noteOn is called as noteOn (channel, note, velocity, keySlot, serial).
     template <typename NoteOn>
     void schedule (const NoteSet& notes, int channel, int keySlot, uint64_t serial, float velocity,
-                   const float (&gaps)[7], double sampleRate, NoteOn&& noteOn)
+                   const float (&gaps)[numChordGaps], double sampleRate, NoteOn&& noteOn)
     {
         WaitingChord chord;
         int64_t t = clock;
@@ -31,7 +32,7 @@ public:
         for (int note = notes.lowest(); note >= 0; note = notes.nextAbove (note), ++i)
         {
             if (i >= 1)
-                t += std::llround ((double) gaps[std::min (i, 7) - 1] * sampleRate);
+                t += std::llround ((double) gaps[std::min (i, numChordGaps) - 1] * sampleRate);
 
             if (t == clock)
                 noteOn (channel, note, velocity, keySlot, serial);

@@ -4,12 +4,15 @@
 // fixed or scale chord, or one of eight pad chords. The engine keeps no state
 // of its own; every call reads the current harmony parameters.
 
-#include "NoteSet.h"
+#include "common/ParameterView.h"
+#include "harmony/Catalogue.h"
+#include "harmony/ChordGaps.h"
+#include "harmony/HarmonyChoices.h"
+#include "harmony/NoteSet.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <array>
-#include <atomic>
 
 namespace mirn
 {
@@ -30,10 +33,10 @@ class HarmonyEngine
 {
 public:
     static constexpr int numPads = 8;
-    static constexpr int numGaps = 7;
+    static constexpr int numGaps = numChordGaps;
     static constexpr int numPadDegrees = 12;
-    static constexpr int numPadShapes = 78; // "From scale" and the chord catalogue
-    static constexpr float maxGapSeconds = 30.0f;
+    static constexpr int numPadShapes = 1 + numChords; // "From scale" and the chord catalogue
+    static constexpr float maxGapSeconds = maxChordGapSeconds;
 
     // The ten choice parameters, in parameter order; also the kinds of choiceList().
     enum Choice
@@ -43,7 +46,18 @@ public:
     };
 
     // Number of choices of each choice parameter, in Choice order.
-    static constexpr int choiceCounts[numChoices] = { 5, 12, 52, 77, 7, 6, 4, 5, 8, 5 };
+    static constexpr int choiceCounts[numChoices] = {
+        harmonychoices::countOf (harmonychoices::playModes),
+        harmonychoices::countOf (harmonychoices::tonics),
+        numScales,
+        numChords,
+        harmonychoices::countOf (harmonychoices::toneCounts),
+        harmonychoices::countOf (harmonychoices::voicings),
+        harmonychoices::countOf (harmonychoices::inversions),
+        harmonychoices::countOf (harmonychoices::outsideRules),
+        harmonychoices::countOf (harmonychoices::keyboardSizes),
+        harmonychoices::countOf (harmonychoices::keyboardOctaves),
+    };
 
     enum PlayMode { singleNotes, scaleNotes, fixedChord, scaleChords, padBank };
     enum OutsideRule { asPlayed, mute, nearest, up, down };
@@ -69,8 +83,8 @@ public:
     // Audio thread. padIndex is -1 for an ordinary key, 0..7 for a pad.
     NoteSet notesForKey (int key, int padIndex) const noexcept;
 
-    // The seven current chord gaps in seconds ("chordGap2".."chordGap8").
-    void chordGaps (float (&gaps)[7]) const noexcept;
+    // The current chord gaps in seconds ("chordGap2".."chordGap8").
+    void chordGaps (float (&gaps)[numGaps]) const noexcept;
 
     // Message thread: pad texts, pad setters and progressions.
     juce::String padLabel (int pad) const;
@@ -86,11 +100,12 @@ public:
 
 private:
     HarmonySettings readSettings() const noexcept;
-    int readInt (int index) const noexcept;
-    void setPlainValue (int index, float plainValue);
+    int readInt (int index) const noexcept { return parameters.readInt (index); }
+    void setPlainValue (int index, float plainValue) { parameters.set (index, plainValue); }
 
-    juce::AudioProcessorValueTreeState& parameters;
-    std::array<std::atomic<float>*, numParameters> rawValues {};
-    std::array<juce::RangedAudioParameter*, numParameters> objects {};
+    ParameterView<numParameters> parameters;
 };
+
+// A progression sets every pad.
+static_assert (std::size (Progression {}.degrees) == HarmonyEngine::numPads);
 } // namespace mirn

@@ -1,4 +1,3 @@
-#include "Catalogue.h"
 #include "HarmonyEngine.h"
 
 namespace mirn
@@ -15,7 +14,7 @@ struct ChoiceRow
 };
 
 // In parameter order; the texts come from choiceList().
-constexpr ChoiceRow choiceRows[HarmonyEngine::numChoices] = {
+constexpr ChoiceRow choiceRows[] = {
     { "playMode", "Play mode", 0 },
     { "tonic", "Tonic", 2 },
     { "scale", "Scale", 1 },
@@ -27,6 +26,8 @@ constexpr ChoiceRow choiceRows[HarmonyEngine::numChoices] = {
     { "keyboardKeys", "Keyboard size", 2 },
     { "keyboardOctave", "Keyboard octave", 2 },
 };
+
+static_assert (std::size (choiceRows) == HarmonyEngine::numChoices);
 
 // Puts 2 s at the middle of the gap control: log 0.5 / log (1 / 15).
 constexpr float gapSkew = 0.25595802f;
@@ -94,10 +95,11 @@ juce::String HarmonyEngine::parameterId (int index)
 
 juce::StringArray HarmonyEngine::choiceList (int kind)
 {
+    using namespace harmonychoices;
     switch (kind)
     {
-        case playMode: return { "Single notes", "Scale notes", "Fixed chord", "Scale chords", "Pad bank" };
-        case tonic: return { "C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B" };
+        case playMode: return juce::StringArray (playModes, countOf (playModes));
+        case tonic: return juce::StringArray (tonics, countOf (tonics));
         case scale:
         {
             juce::StringArray names;
@@ -106,13 +108,12 @@ juce::StringArray HarmonyEngine::choiceList (int kind)
             return names;
         }
         case chordShape: return chordNames();
-        case chordTones: return { "Auto", "2 tones", "3 tones", "4 tones", "5 tones", "6 tones", "7 tones" };
-        case chordVoicing: return { "Close", "Open", "Octave bass", "Open + bass", "Colour tone", "Open + colour" };
-        case chordInversion: return { "Root position", "First", "Second", "Third" };
-        case outsideScale: return { "As played", "Mute", "Nearest", "Up", "Down" };
-        case keyboardKeys:
-            return { "25 keys", "37 keys", "49 keys", "61 keys", "73 keys", "76 keys", "88 keys", "128 keys" };
-        case keyboardOctave: return { "-2 oct", "-1 oct", "Centre", "+1 oct", "+2 oct" };
+        case chordTones: return juce::StringArray (toneCounts, countOf (toneCounts));
+        case chordVoicing: return juce::StringArray (voicings, countOf (voicings));
+        case chordInversion: return juce::StringArray (inversions, countOf (inversions));
+        case outsideScale: return juce::StringArray (outsideRules, countOf (outsideRules));
+        case keyboardKeys: return juce::StringArray (keyboardSizes, countOf (keyboardSizes));
+        case keyboardOctave: return juce::StringArray (keyboardOctaves, countOf (keyboardOctaves));
         default: return {};
     }
 }
@@ -142,40 +143,15 @@ void HarmonyEngine::addParameters (juce::AudioProcessorValueTreeState::Parameter
     }
 }
 
-HarmonyEngine::HarmonyEngine (juce::AudioProcessorValueTreeState& tree) : parameters (tree)
+HarmonyEngine::HarmonyEngine (juce::AudioProcessorValueTreeState& tree)
+    : parameters (tree, [] (int index) { return parameterId (index); })
 {
-    for (int i = 0; i < numParameters; ++i)
-    {
-        const auto id = parameterId (i);
-        rawValues[(size_t) i] = parameters.getRawParameterValue (id);
-        objects[(size_t) i] = parameters.getParameter (id);
-        jassert (rawValues[(size_t) i] != nullptr && objects[(size_t) i] != nullptr);
-    }
 }
 
-int HarmonyEngine::readInt (int index) const noexcept
-{
-    const auto* value = rawValues[(size_t) index];
-    return value != nullptr ? (int) value->load (std::memory_order_relaxed) : 0;
-}
-
-void HarmonyEngine::chordGaps (float (&gaps)[7]) const noexcept
+void HarmonyEngine::chordGaps (float (&gaps)[numGaps]) const noexcept
 {
     for (int i = 0; i < numGaps; ++i)
-    {
-        const auto* value = rawValues[(size_t) (firstGap + i)];
-        gaps[i] = value != nullptr ? value->load (std::memory_order_relaxed) : 0.0f;
-    }
-}
-
-void HarmonyEngine::setPlainValue (int index, float plainValue)
-{
-    if (auto* parameter = objects[(size_t) index])
-    {
-        parameter->beginChangeGesture();
-        parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
-        parameter->endChangeGesture();
-    }
+        gaps[i] = parameters.read (firstGap + i);
 }
 
 void HarmonyEngine::setPadDegree (int pad, int index)

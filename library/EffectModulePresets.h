@@ -5,7 +5,7 @@
 // echo readout. The tables are constant data built once on first use and safe
 // to read from any thread; only echoReadoutText allocates (message thread).
 
-#include "../core/SoundParameters.h"
+#include "common/SoundParameters.h"
 
 #include <juce_core/juce_core.h>
 

@@ -1,6 +1,6 @@
 #include "Favourites.h"
 
-#include "core/UserFolders.h"
+#include "common/UserFolders.h"
 
 namespace mirn
 {

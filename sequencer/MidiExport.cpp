@@ -1,7 +1,7 @@
 #include "Sequence.h"
 #include "StepTiming.h"
 
-#include "../core/UserFolders.h"
+#include "common/UserFolders.h"
 
 #include <cmath>
 
@@ -43,7 +43,7 @@ bool Sequence::writeMidiFile (const juce::File& file) const
     const int stepsWritten = grid.length % 2 != 0 && grid.swing > 0.0 ? 2 * grid.length : grid.length;
 
     const double tempo = readInt (clockSetting) == clockHost ? hostTempo.load()
-                                                             : (double) rawValues[tempoSetting]->load();
+                                                             : (double) parameters.read (tempoSetting);
 
     juce::MidiMessageSequence track;
     track.addEvent (juce::MidiMessage::tempoMetaEvent ((int) roundHalfEven (60000000.0 / tempo)), 0.0);

@@ -1,7 +1,7 @@
 #include "Sequence.h"
 
-#include "../core/UserFolders.h"
-#include "../core/XmlReading.h"
+#include "common/UserFolders.h"
+#include "common/XmlReading.h"
 
 namespace mirn
 {
@@ -24,7 +24,7 @@ bool Sequence::savePattern (const juce::File& file) const
     juce::XmlElement root ("WendralPattern");
     root.setAttribute ("version", patternFileVersion);
     for (const auto setting : storedSettings)
-        root.setAttribute (settingParameterId (setting), (double) rawValues[(size_t) setting]->load());
+        root.setAttribute (settingParameterId (setting), (double) parameters.read (setting));
 
     for (int step = 0; step < numPatternSteps; ++step)
     {

@@ -63,7 +63,7 @@ void Sequence::renderBlock (juce::MidiBuffer& midiOut, int numSamples, double sa
     const bool hostPosition = mode == clockHost && position != nullptr;
     const bool plays = mode == clockInternal || (hostPosition && position->getIsPlaying());
 
-    double tempo = rawValues[tempoSetting]->load (std::memory_order_relaxed);
+    double tempo = parameters.read (tempoSetting);
     if (hostPosition)
     {
         if (const auto bpm = position->getBpm())

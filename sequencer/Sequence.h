@@ -4,7 +4,8 @@
 // the internal or the host clock, recorded from played keys, saved as pattern
 // files and exported as MIDI files.
 
-#include "FactoryPatterns.h"
+#include "common/ParameterView.h"
+#include "sequencer/FactoryPatterns.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -62,8 +63,11 @@ public:
 
     // Any thread: step index 0..31 from the raw parameter values.
     StepValues readStep (int step) const noexcept;
+    // Any thread: a setting's plain value.
+    float readSetting (Setting setting) const noexcept { return parameters.read (setting); }
 
-    // Message thread. setParameterValue takes any parameter id of the tree.
+    // Message thread. setParameterValue sets one of the sequencer's own
+    // parameters ("seqTempo", "step5gate"); other ids are ignored.
     void setParameterValue (const juce::String& id, float plainValue);
     void loadFactoryPattern (int index);
     int findFactoryPattern() const; // index of the equal factory pattern, or -1
@@ -84,6 +88,7 @@ public:
 
 private:
     static constexpr int stepHandle (int step, int field) { return numSettings + step * numStepFields + field; }
+    static juce::String handleId (int handle);
 
     struct RecordedKey
     {
@@ -93,16 +98,14 @@ private:
     };
     static RecordedKey decodeRecordedKey (int slot) noexcept;
 
-    int readInt (int handle) const noexcept;
+    int readInt (int handle) const noexcept { return parameters.readInt (handle); }
     PatternGrid readGrid() const noexcept;
     void setHandleValue (int handle, float plainValue);
     bool valueTextFits (int handle, const juce::String& text) const;
     void endSoundingNote (juce::MidiBuffer& midiOut, int sample);
     void stopPlayback (juce::MidiBuffer& midiOut);
 
-    juce::AudioProcessorValueTreeState& parameters;
-    std::array<juce::RangedAudioParameter*, numParameters> handles {};
-    std::array<std::atomic<float>*, numParameters> rawValues {};
+    ParameterView<numParameters> parameters;
     std::array<std::atomic<int>, numPatternSteps> recordedKeys {};
 
     // Playback state, audio thread only.

@@ -1,7 +1,7 @@
 #include "Sequence.h"
 #include "StepTiming.h"
 
-#include "../core/UserFolders.h"
+#include "common/UserFolders.h"
 
 namespace mirn
 {
@@ -9,7 +9,7 @@ namespace
 {
 constexpr int parameterVersion = 3;
 
-constexpr const char* settingIds[Sequence::numSettings] = {
+constexpr const char* settingIds[] = {
     "seqClock", "seqTempo", "seqDivision", "seqLength", "seqRoot", "seqSwing",
 };
 
@@ -20,7 +20,7 @@ struct StepFieldRow
     int maximum;
 };
 
-constexpr StepFieldRow stepFields[Sequence::numStepFields] = {
+constexpr StepFieldRow stepFields[] = {
     { "pitch", -24, 24 },
     { "velocity", 0, 127 },
     { "gate", 5, 99 },
@@ -28,18 +28,13 @@ constexpr StepFieldRow stepFields[Sequence::numStepFields] = {
     { "octave", -9, 9 },
 };
 
+static_assert (std::size (settingIds) == Sequence::numSettings);
+static_assert (std::size (stepFields) == Sequence::numStepFields);
+
 int fieldOf (const StepValues& step, int field) noexcept
 {
     const int values[Sequence::numStepFields] = { step.pitch, step.velocity, step.gate, step.repeats, step.octave };
     return values[field];
-}
-
-// One host gesture per change, so hosts record and undo it.
-void setInOneGesture (juce::RangedAudioParameter& parameter, float plainValue)
-{
-    parameter.beginChangeGesture();
-    parameter.setValueNotifyingHost (parameter.convertTo0to1 (plainValue));
-    parameter.endChangeGesture();
 }
 
 std::unique_ptr<juce::AudioParameterInt> makeIntParameter (const juce::String& id, const juce::String& name,
@@ -100,26 +95,15 @@ juce::String Sequence::stepParameterId (int step, int field)
 juce::File Sequence::patternFolder() { return userSubfolder ("Patterns"); }
 juce::File Sequence::clipFolder() { return userSubfolder ("MIDI Clips"); }
 
-Sequence::Sequence (juce::AudioProcessorValueTreeState& tree) : parameters (tree)
+juce::String Sequence::handleId (int handle)
 {
-    auto bind = [this] (int handle, const juce::String& id)
-    {
-        handles[(size_t) handle] = parameters.getParameter (id);
-        rawValues[(size_t) handle] = parameters.getRawParameterValue (id);
-        jassert (handles[(size_t) handle] != nullptr && rawValues[(size_t) handle] != nullptr);
-    };
-
-    for (int setting = 0; setting < numSettings; ++setting)
-        bind (setting, settingIds[setting]);
-    for (int step = 0; step < numPatternSteps; ++step)
-        for (int field = 0; field < numStepFields; ++field)
-            bind (stepHandle (step, field), stepParameterId (step, field));
+    if (handle < numSettings)
+        return settingParameterId (handle);
+    const int step = (handle - numSettings) / numStepFields;
+    return stepParameterId (step, handle - stepHandle (step, 0));
 }
 
-int Sequence::readInt (int handle) const noexcept
-{
-    return (int) rawValues[(size_t) handle]->load (std::memory_order_relaxed);
-}
+Sequence::Sequence (juce::AudioProcessorValueTreeState& tree) : parameters (tree, handleId) {}
 
 PatternGrid Sequence::readGrid() const noexcept
 {
@@ -134,15 +118,12 @@ StepValues Sequence::readStep (int step) const noexcept
              readInt (stepHandle (step, octaveField)) };
 }
 
-void Sequence::setHandleValue (int handle, float plainValue)
-{
-    setInOneGesture (*handles[(size_t) handle], plainValue);
-}
+void Sequence::setHandleValue (int handle, float plainValue) { parameters.set (handle, plainValue); }
 
 void Sequence::setParameterValue (const juce::String& id, float plainValue)
 {
-    if (auto* parameter = parameters.getParameter (id))
-        setInOneGesture (*parameter, plainValue);
+    if (const int handle = parameters.indexOf (id); handle >= 0)
+        setHandleValue (handle, plainValue);
 }
 
 void Sequence::loadFactoryPattern (int index)

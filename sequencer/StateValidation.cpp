@@ -30,7 +30,7 @@ bool Sequence::valueTextFits (int handle, const juce::String& text) const
     if (! parseDecimal (text, value))
         return false;
 
-    const auto& range = handles[(size_t) handle]->getNormalisableRange();
+    const auto& range = parameters.parameter (handle)->getNormalisableRange();
     if (value < (double) range.start || value > (double) range.end)
         return false;
     return range.interval != 1.0f || value == std::floor (value);

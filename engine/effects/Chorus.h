@@ -3,7 +3,7 @@
 // Two modulated taps per channel on a short delay line; the right channel's
 // modulation runs at a phase offset ("Stereo phase").
 
-#include "../ParameterSnapshot.h"
+#include "engine/ParameterSnapshot.h"
 #include "DelayLine.h"
 
 namespace mirn

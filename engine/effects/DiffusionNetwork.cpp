@@ -1,6 +1,6 @@
 #include "DiffusionNetwork.h"
 
-#include "../Wavetables.h"
+#include "engine/Wavetables.h"
 #include "EffectMath.h"
 
 #include <algorithm>

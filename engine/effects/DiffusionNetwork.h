@@ -9,7 +9,8 @@
 // for the pass, diffuseSample() feeds the send one sample at a time, and
 // writeNetwork() mixes and writes the pass back into the lines.
 
-#include "../ParameterSnapshot.h"
+#include "engine/ParameterSnapshot.h"
+#include "engine/RenderPass.h"
 #include "DelayLine.h"
 
 namespace mirn
@@ -18,7 +19,7 @@ class DiffusionNetwork
 {
 public:
     static constexpr int numLines = 8;
-    static constexpr int maxPass = 32;
+    static constexpr int maxPass = maxPassLength;
 
     void allocate (float sampleRate);
 

@@ -12,8 +12,9 @@ constexpr double rightShare = 0.75;
 void Echo::allocate (float rate)
 {
     sampleRate = rate;
-    lines[0].allocate (4 + (int) std::floor (12.0 * rate));
-    lines[1].allocate (4 + (int) std::floor (9.0 * rate));
+    const double longestLeft = maxSyncedEchoMs / 1000.0;
+    lines[0].allocate (4 + (int) std::floor (longestLeft * rate));
+    lines[1].allocate (4 + (int) std::floor (rightShare * longestLeft * rate));
     glide = glideCoefficient (delayGlideSeconds, rate);
     returnCoefficient = (float) onePoleCoefficient (3700.0, rate);
     lowCoefficient = (float) onePoleCoefficient (sendLowCutHz, rate);

@@ -5,7 +5,7 @@
 // so the repeats alternate between the channels and lose treble each time.
 // The right delay is three quarters of the left; both glide to new times.
 
-#include "../ParameterSnapshot.h"
+#include "engine/ParameterSnapshot.h"
 #include "DelayLine.h"
 
 namespace mirn

@@ -3,7 +3,7 @@
 // Small helpers shared by the effects: one-pole and glide coefficients, LFO
 // sine reads and phase wrapping, and the mix level that counts as "on".
 
-#include "../Wavetables.h"
+#include "engine/Wavetables.h"
 
 #include <cmath>
 

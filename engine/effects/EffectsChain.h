@@ -4,7 +4,7 @@
 // diffusion network, width, output gain and limiter. All delay memory is sized
 // in prepare(); process() never allocates.
 
-#include "../ParameterSnapshot.h"
+#include "engine/ParameterSnapshot.h"
 #include "Chorus.h"
 #include "DiffusionNetwork.h"
 #include "Echo.h"

@@ -2,7 +2,7 @@
 
 // A swept comb filter per channel with signed feedback ("Resonance").
 
-#include "../ParameterSnapshot.h"
+#include "engine/ParameterSnapshot.h"
 #include "DelayLine.h"
 
 namespace mirn

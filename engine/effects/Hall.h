@@ -8,7 +8,7 @@
 // the engine from going idle. Once the hall has had no input and only such a
 // residue for a quarter of a second, its memory is cleared.
 
-#include "../ParameterSnapshot.h"
+#include "engine/ParameterSnapshot.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 

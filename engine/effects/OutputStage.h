@@ -2,7 +2,7 @@
 
 // Stereo width, output gain and the soft output limiter.
 
-#include "../ParameterSnapshot.h"
+#include "engine/ParameterSnapshot.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // Soft saturation with drive compensation, asymmetry and a tone low-pass,
 // blended in parallel with the dry signal.
 
-#include "../ParameterSnapshot.h"
+#include "engine/ParameterSnapshot.h"
 
 namespace mirn
 {

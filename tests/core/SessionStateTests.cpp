@@ -284,3 +284,68 @@ TEST_F (SessionState, SoundSnapshotChangesOnlyTheSound)
     EXPECT_FALSE (p.restoreSoundSnapshot (juce::MemoryBlock ("junk", 4)));
     EXPECT_EQ (captureState (p), before);
 }
+
+// Hosts compare state blocks to notice a change: an instance restored from a
+// block must give back exactly that block, whatever happened to the first
+// instance before it was saved.
+class CanonicalState : public UserFolderTest
+{
+};
+
+TEST_F (CanonicalState, ARestoredSessionGivesBackTheSameBytes)
+{
+    const auto& table = mirn::soundParameters();
+    const auto soundFile = root.getChildFile ("Sounds/Saved.kx12");
+    {
+        MirnProcessor author;
+        author.loadFactorySound (40);
+        ASSERT_TRUE (author.saveSoundFile (soundFile));
+    }
+
+    struct History
+    {
+        const char* what;
+        std::function<void (MirnProcessor&)> run;
+    };
+    const History histories[] = {
+        { "a fresh instance", [] (MirnProcessor&) {} },
+        { "a factory sound change", [] (MirnProcessor& p) { p.loadFactorySound (12); } },
+        { "a sound file load", [&] (MirnProcessor& p) { ASSERT_TRUE (p.loadSoundFile (soundFile)); } },
+        { "a version 1 session loaded",
+          [&] (MirnProcessor& p)
+          {
+              auto document = documentOf (p);
+              document.setProperty ("version", 1, nullptr);
+              for (int i = mirn::param::master + 1; i < mirn::numSoundParameters; ++i)
+                  removeParam (document, table[(size_t) i].id);
+              ASSERT_TRUE (p.applyState (document, true, {}, false));
+          } },
+    };
+
+    juce::StringArray layoutOrder;
+    {
+        MirnProcessor reference;
+        for (auto* p : rangedParameters (reference))
+            layoutOrder.add (p->paramID);
+    }
+
+    for (const auto& history : histories)
+    {
+        SCOPED_TRACE (history.what);
+        MirnProcessor first;
+        history.run (first);
+        juce::MemoryBlock saved;
+        first.getStateInformation (saved);
+
+        MirnProcessor second;
+        second.setStateInformation (saved.getData(), (int) saved.getSize());
+        juce::MemoryBlock resaved;
+        second.getStateInformation (resaved);
+        EXPECT_EQ (resaved, saved);
+
+        juce::StringArray written;
+        for (const auto& child : documentOf (first))
+            written.add (child.getProperty ("id").toString());
+        EXPECT_EQ (written, layoutOrder);
+    }
+}

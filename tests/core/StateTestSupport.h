@@ -3,7 +3,7 @@
 // Shared fixture and helpers for tests that drive a real processor.
 
 #include "core/MirnProcessor.h"
-#include "core/UserFolders.h"
+#include "common/UserFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +37,7 @@ inline float plainValue (MirnProcessor& p, const juce::String& id)
 
 inline void setPlainValue (MirnProcessor& p, const juce::String& id, float value)
 {
-    auto& param = parameter (p, id);
-    param.setValueNotifyingHost (param.convertTo0to1 (value));
+    mirn::setInOneGesture (parameter (p, id), value);
 }
 
 inline bool isSoundTableId (const juce::String& id)

@@ -42,11 +42,7 @@ std::vector<std::pair<juce::String, std::unique_ptr<MirnProcessor>>> sampleProce
              { "step3velocity", 0.0f }, { "echoSync", 5.0f }, { "cutoff", 900.0f } })
     {
         if (auto* parameter = p.parameters.getParameter (id))
-        {
-            parameter->beginChangeGesture();
-            parameter->setValueNotifyingHost (parameter->convertTo0to1 (plain));
-            parameter->endChangeGesture();
-        }
+            mirn::setInOneGesture (*parameter, plain);
     }
     return result;
 }

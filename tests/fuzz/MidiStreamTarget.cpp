@@ -78,9 +78,7 @@ int midiStream (const uint8_t* data, size_t size)
         else if (code == knobCode)
         {
             auto* parameter = parameters[(in.next() | (in.next() << 8)) % parameters.size()];
-            parameter->beginChangeGesture();
-            parameter->setValueNotifyingHost ((float) in.next() / 255.0f);
-            parameter->endChangeGesture();
+            mirn::setNormalisedInOneGesture (*parameter, (float) in.next() / 255.0f);
         }
         else if (code == keyboardCode)
         {

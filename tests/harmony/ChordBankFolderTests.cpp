@@ -1,4 +1,4 @@
-#include "core/UserFolders.h"
+#include "common/UserFolders.h"
 #include "harmony/ChordBankFolder.h"
 
 #include <gtest/gtest.h>

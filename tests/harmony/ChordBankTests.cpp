@@ -1,6 +1,6 @@
 #include "HarmonyFixture.h"
 
-#include "core/UserFolders.h"
+#include "common/UserFolders.h"
 
 #include <sys/resource.h>
 

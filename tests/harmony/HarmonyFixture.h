@@ -21,8 +21,7 @@ protected:
 
     void set (const juce::String& id, float plain)
     {
-        auto& p = parameter (id);
-        p.setValueNotifyingHost (p.convertTo0to1 (plain));
+        mirn::setInOneGesture (parameter (id), plain);
     }
 
     float get (const juce::String& id) { return processor.parameters.getRawParameterValue (id)->load(); }

@@ -1,6 +1,6 @@
 #include "HostFixture.h"
 
-#include "core/SoundParameters.h"
+#include "common/SoundParameters.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "HostFixture.h"
 #include "Vst3Programs.h"
-#include "core/SoundParameters.h"
+#include "common/SoundParameters.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 

@@ -99,4 +99,84 @@ TEST (HostSession, RestoresEveryParameterAndTheSoundIdentityInAFreshInstance)
     EXPECT_TRUE (after->isEquivalentTo (before.get(), false))
         << before->toString().substring (0, 400) << "\n" << after->toString().substring (0, 400);
 }
+// Hosts compare state blocks to notice a changed plug-in. Whatever happened to
+// an instance, a second instance restored from its block gives back exactly
+// that block, with the parameters in their layout order.
+TEST (HostSession, ARestoredInstanceGivesBackTheSameBytes)
+{
+    auto fresh = host::loadPlugin (48000.0, 256);
+    ASSERT_NE (fresh, nullptr);
+    juce::MemoryBlock freshState;
+    fresh->getStateInformation (freshState);
+    const auto freshDocument = host::sessionDocument (freshState);
+    ASSERT_NE (freshDocument, nullptr);
+
+    // Documents as other histories leave them: a factory sound applied, a sound
+    // file opened (the values change and the children may come in any order),
+    // and a session of the first version.
+    auto changedSound = [&] (const char* name, int factory)
+    {
+        auto document = std::make_unique<juce::XmlElement> (*freshDocument);
+        document->setAttribute ("sound", name);
+        document->setAttribute ("factory", factory);
+        juce::Random random (factory + 7);
+        for (auto* child : document->getChildIterator())
+            if (child->getStringAttribute ("id") == "cutoff")
+                child->setAttribute ("value", 1234.5678);
+        for (int i = 0; i < 200; ++i)
+        {
+            auto* child = document->getChildElement (random.nextInt (document->getNumChildElements()));
+            document->removeChildElement (child, false);
+            document->addChildElement (child);
+        }
+        return document;
+    };
+    auto versionOne = std::make_unique<juce::XmlElement> (*freshDocument);
+    versionOne->setAttribute ("version", 1);
+    for (const char* id : { "echoSync", "orbitDepth", "chordGap2" })
+        if (auto* child = versionOne->getChildByAttribute ("id", id))
+            versionOne->removeChildElement (child, true);
+
+    struct History
+    {
+        const char* what;
+        std::unique_ptr<juce::XmlElement> document;
+    };
+    History histories[] = {
+        { "a fresh instance", nullptr },
+        { "a factory sound applied", changedSound ("Heliopause", 1) },
+        { "a sound file opened", changedSound ("My own sound", -1) },
+        { "a version 1 session", std::move (versionOne) },
+    };
+
+    const auto layoutOrder = mirn::test::expectedParameterIds();
+    for (auto& history : histories)
+    {
+        SCOPED_TRACE (history.what);
+        auto first = host::loadPlugin (48000.0, 256);
+        auto second = host::loadPlugin (48000.0, 256);
+        ASSERT_NE (first, nullptr);
+        ASSERT_NE (second, nullptr);
+
+        if (history.document != nullptr)
+        {
+            const auto block = host::withSessionDocument (freshState, *history.document);
+            first->setStateInformation (block.getData(), (int) block.getSize());
+        }
+        juce::MemoryBlock saved;
+        first->getStateInformation (saved);
+
+        second->setStateInformation (saved.getData(), (int) saved.getSize());
+        juce::MemoryBlock resaved;
+        second->getStateInformation (resaved);
+        EXPECT_EQ (resaved, saved) << "the host's state blocks differ";
+
+        const auto written = host::sessionDocument (saved);
+        ASSERT_NE (written, nullptr);
+        juce::StringArray ids;
+        for (auto* child : written->getChildIterator())
+            ids.add (child->getStringAttribute ("id"));
+        EXPECT_EQ (ids, layoutOrder);
+    }
+}
 } // namespace

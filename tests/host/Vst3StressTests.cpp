@@ -6,7 +6,7 @@
 // process does not grow.
 
 #include "HostFixture.h"
-#include "core/SoundParameters.h"
+#include "common/SoundParameters.h"
 
 #include <gtest/gtest.h>
 

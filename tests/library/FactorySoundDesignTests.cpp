@@ -1,6 +1,6 @@
 // The content of the factory bank: every record is a valid, distinct sound.
 
-#include "core/SoundParameters.h"
+#include "common/SoundParameters.h"
 #include "library/FactorySounds.h"
 
 #include <juce_core/juce_core.h>

@@ -10,9 +10,7 @@ namespace rt
 // One gesture that moves a parameter to a normalised value.
 inline void setNormalised (juce::AudioProcessorParameter& parameter, float value)
 {
-    parameter.beginChangeGesture();
-    parameter.setValueNotifyingHost (value);
-    parameter.endChangeGesture();
+    mirn::setNormalisedInOneGesture (parameter, value);
 }
 
 // Sets a parameter by id to a plain value; ids that do not exist (yet) are skipped.

@@ -1,5 +1,5 @@
 #include "core/MirnProcessor.h"
-#include "support/EffectsOff.h"
+#include "support/ProcessorHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -61,13 +61,12 @@ TEST (SequencerThroughProcessor, NotesStartOnTheStepGridAtThePatternPitch)
     auto& sequence = processor.sequence;
 
     // Dry, fast-enveloped sound with a strong foundation an octave below the key.
-    for (const auto& s : mirn::test::effectsOff)
-        sequence.setParameterValue (mirn::soundParameters()[(size_t) s.index].id, s.value);
+    mirn::test::makeEffectsTransparent (processor);
     const std::pair<const char*, float> sound[] = {
         { "tide", 0.0f }, { "rise", 0.015f }, { "fall", 0.1f }, { "foundation", 100.0f },
     };
     for (const auto& [id, value] : sound)
-        sequence.setParameterValue (id, value);
+        mirn::test::setPlain (processor, id, value);
 
     // Quarter-note steps at 120 BPM: 24000 samples each. Steps 1 and 3 sound
     // for a quarter of their step, steps 2 and 4 are rests.

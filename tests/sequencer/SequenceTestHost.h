@@ -3,8 +3,9 @@
 // A bare processor that holds only the sequencer's parameters, and helpers that
 // drive renderBlock over many blocks and collect what it emits.
 
-#include "core/UserFolders.h"
+#include "common/UserFolders.h"
 #include "sequencer/Sequence.h"
+#include "support/BareProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@
 
 namespace seqtest
 {
-class HostProcessor : public juce::AudioProcessor
+class HostProcessor : public mirn::test::BareProcessor
 {
 public:
     HostProcessor()
@@ -68,24 +69,6 @@ public:
         set ("seqSwing", (float) swing);
         set ("seqClock", (float) clock);
     }
-
-    const juce::String getName() const override { return "Sequence test host"; }
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-    using juce::AudioProcessor::processBlock;
-    double getTailLengthSeconds() const override { return 0.0; }
-    bool acceptsMidi() const override { return true; }
-    bool producesMidi() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
 
     juce::AudioProcessorValueTreeState parameters;
     mirn::Sequence sequence;

@@ -4,7 +4,7 @@
 // than taken from the product code, so that the layout is checked against an
 // independent list.
 
-#include "core/SoundParameters.h"
+#include "common/SoundParameters.h"
 
 #include <juce_core/juce_core.h>
 

@@ -6,7 +6,7 @@
 // instrument wrote itself, so that apart from what the case adds it is one
 // the reader accepts.
 
-#include "core/XmlReading.h"
+#include "common/XmlReading.h"
 
 #include <algorithm>
 #include <string>

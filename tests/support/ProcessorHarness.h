@@ -39,9 +39,7 @@ inline void setPlain (MirnProcessor& p, const juce::String& id, float plain)
 {
     auto* param = p.parameters.getParameter (id);
     jassert (param != nullptr);
-    param->beginChangeGesture();
-    param->setValueNotifyingHost (param->convertTo0to1 (plain));
-    param->endChangeGesture();
+    setInOneGesture (*param, plain);
 }
 
 // The processor's parameters at effectsOff, so what is measured is the voices alone.

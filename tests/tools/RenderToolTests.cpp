@@ -316,7 +316,7 @@ TEST_F (RenderTool, ExportedPatternPlaysBackLikeTheSequencer)
         p.sequence.loadFactoryPattern (4); // eight 1/8 steps, no swing
         p.sequence.setParameterValue ("seqTempo", 120.0f);
         for (const auto& [id, value] : sound)
-            p.sequence.setParameterValue (id, value);
+            mirn::setInOneGesture (*p.parameters.getParameter (id), value);
     };
 
     const auto midiFile = file ("pattern.mid");

@@ -6,7 +6,7 @@
 #include "UiTestSupport.h"
 
 #include "core/MirnProcessor.h"
-#include "core/UserFolders.h"
+#include "common/UserFolders.h"
 #include "editor/MirnEditor.h"
 #include "editor/Palette.h"
 #include "support/ComponentSearch.h"

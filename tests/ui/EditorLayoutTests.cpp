@@ -4,7 +4,7 @@
 
 #include "EditorFixture.h"
 
-#include "core/SoundParameters.h"
+#include "common/SoundParameters.h"
 #include "editor/Fonts.h"
 #include "harmony/ui/HarmonyPanel.h"
 #include "sequencer/ui/SequencePanel.h"

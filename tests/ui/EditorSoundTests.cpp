@@ -3,7 +3,7 @@
 
 #include "EditorFixture.h"
 
-#include "core/SoundParameters.h"
+#include "common/SoundParameters.h"
 #include "library/FactorySounds.h"
 
 namespace

@@ -5,7 +5,7 @@
 #include "ChordsTestSupport.h"
 
 #include "common/ParameterGesture.h"
-#include "core/UserFolders.h"
+#include "common/UserFolders.h"
 #include "editor/Fonts.h"
 #include "editor/Skin.h"
 #include "harmony/ui/HarmonyPanel.h"

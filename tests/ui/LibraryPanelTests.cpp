@@ -1,7 +1,7 @@
 #include "InteractionSupport.h"
 #include "UiTestSupport.h"
 
-#include "core/UserFolders.h"
+#include "common/UserFolders.h"
 #include "editor/Skin.h"
 #include "library/FactorySounds.h"
 #include "library/Favourites.h"

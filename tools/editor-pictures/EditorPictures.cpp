@@ -10,7 +10,7 @@
 //     wendral-editor-pictures <output folder>
 
 #include "core/MirnProcessor.h"
-#include "core/UserFolders.h"
+#include "common/UserFolders.h"
 #include "editor/MirnEditor.h"
 #include "support/ComponentSearch.h"
 

@@ -6,8 +6,8 @@
 #include "RenderOptions.h"
 #include "SoundNames.h"
 
+#include "common/UserFolders.h"
 #include "core/MirnProcessor.h"
-#include "core/UserFolders.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -119,9 +119,7 @@ juce::String applySettings (MirnProcessor& processor, const RenderOptions& optio
             return "parameter '" + juce::String (id) + "' takes values from " + juce::String (range.start)
                    + " to " + juce::String (range.end) + ", not " + juce::String (value);
 
-        parameter->beginChangeGesture();
-        parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) value));
-        parameter->endChangeGesture();
+        mirn::setInOneGesture (*parameter, (float) value);
     }
     return {};
 }

@@ -87,7 +87,7 @@ double syncedEchoTime(int divisionIndex, double bpm)
 {
     const int index = std::clamp(divisionIndex, 0, numEchoDivisions - 1);
     const double ms = echoDivisions()[(size_t) index].beats * 60000.0 / bpm;
-    return std::clamp(ms, 1.0, 12000.0);
+    return std::clamp(ms, minSyncedEchoMs, maxSyncedEchoMs);
 }
 
 } // namespace mirn

@@ -1,23 +1,23 @@
-#include "../core/MirnProcessor.h"
-#include "FactorySounds.h"
+#include "MirnProcessor.h"
+
+#include "library/FactorySounds.h"
 
 void MirnProcessor::loadFactorySound (int index)
 {
     if (index < 0 || index >= mirn::numFactorySounds)
         return;
 
-    const auto& sound = mirn::factorySounds()[(size_t) index];
-    const auto& table = mirn::soundParameters();
+    const auto& factorySound = mirn::factorySounds()[(size_t) index];
 
     // The output level belongs to the session, not to the sound.
     for (int i = 0; i < mirn::numSoundParameters; ++i)
         if (i != mirn::param::master)
-            sequence.setParameterValue (table[(size_t) i].id, sound.values[(size_t) i]);
+            sound.set (i, factorySound.values[(size_t) i]);
 
     if (echoSyncValue->load() != 0.0f)
-        sequence.setParameterValue ("echoSync", 0.0f);
+        mirn::setInOneGesture (*parameters.getParameter ("echoSync"), 0.0f);
 
-    setSoundIdentity (sound.name, index, sound.trimDb);
+    setSoundIdentity (factorySound.name, index, factorySound.trimDb);
 }
 
 void MirnProcessor::loadRandomFactorySound()

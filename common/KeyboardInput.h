@@ -14,6 +14,13 @@ namespace mirn
 class KeyboardInput : private juce::MidiKeyboardState::Listener
 {
 public:
+    // Events queued between two blocks at the most, and the room they take in
+    // the event buffer they are drained into (each a sample position, a length
+    // and three bytes): a buffer reserved that large never allocates while
+    // draining. A full queue drops further events.
+    static constexpr int capacity = 256;
+    static constexpr int drainedBytes = capacity * (int) (sizeof (int32_t) + sizeof (uint16_t) + 3);
+
     explicit KeyboardInput (juce::MidiKeyboardState& state);
     ~KeyboardInput() override;
 
@@ -33,9 +40,6 @@ private:
     void handleNoteOff (juce::MidiKeyboardState*, int channel, int note, float velocity) override;
     void push (const juce::MidiMessage& message) noexcept;
 
-    // 256 three-byte events fit the 4096 bytes reserved in the event buffer
-    // they are drained into, so draining never allocates.
-    static constexpr int capacity = 256;
     juce::MidiKeyboardState& state;
     juce::AbstractFifo fifo { capacity };
     std::array<KeyEvent, capacity> events {};

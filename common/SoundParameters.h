@@ -56,8 +56,12 @@ constexpr int numEchoDivisions = 18;
 
 const std::array<EchoDivision, numEchoDivisions>& echoDivisions();
 
+// The range of a synchronised echo time; the echo's delay lines hold the longest.
+constexpr double minSyncedEchoMs = 1.0;
+constexpr double maxSyncedEchoMs = 12000.0;
+
 // Milliseconds of one synchronised echo: beats of the division (index clamped
-// to 0..17) at the given tempo, clamped to [1, 12000].
+// to 0..17) at the given tempo, clamped to [minSyncedEchoMs, maxSyncedEchoMs].
 double syncedEchoTime(int divisionIndex, double bpm);
 
 } // namespace mirn

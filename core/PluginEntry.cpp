@@ -1,3 +1,0 @@
-#include "MirnProcessor.h"
-
-juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter() { return new MirnProcessor(); }

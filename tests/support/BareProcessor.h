@@ -1,0 +1,31 @@
+#pragma once
+
+// A processor that does nothing but hold a parameter tree: the host a part of
+// the instrument needs when it is tested on its own.
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+namespace mirn::test
+{
+class BareProcessor : public juce::AudioProcessor
+{
+public:
+    const juce::String getName() const override { return "Test host"; }
+    void prepareToPlay (double, int) override {}
+    void releaseResources() override {}
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
+    using juce::AudioProcessor::processBlock;
+    double getTailLengthSeconds() const override { return 0.0; }
+    bool acceptsMidi() const override { return true; }
+    bool producesMidi() const override { return false; }
+    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
+    bool hasEditor() const override { return false; }
+    int getNumPrograms() override { return 1; }
+    int getCurrentProgram() override { return 0; }
+    void setCurrentProgram (int) override {}
+    const juce::String getProgramName (int) override { return {}; }
+    void changeProgramName (int, const juce::String&) override {}
+    void getStateInformation (juce::MemoryBlock&) override {}
+    void setStateInformation (const void*, int) override {}
+};
+} // namespace mirn::test
