@@ -5,8 +5,8 @@
 
 #include "UiTestSupport.h"
 
-#include "core/MirnProcessor.h"
 #include "common/UserFolders.h"
+#include "core/MirnProcessor.h"
 #include "editor/MirnEditor.h"
 #include "editor/Palette.h"
 #include "support/ComponentSearch.h"

@@ -9,8 +9,9 @@
 //
 //     wendral-editor-pictures <output folder>
 
-#include "core/MirnProcessor.h"
+#include "common/ParameterGesture.h"
 #include "common/UserFolders.h"
+#include "core/MirnProcessor.h"
 #include "editor/MirnEditor.h"
 #include "support/ComponentSearch.h"
 
@@ -79,13 +80,7 @@ struct Shot
             button->setState (juce::Button::buttonDown);
     }
 
-    void set (const juce::String& id, float plain)
-    {
-        auto* parameter = processor.parameters.getParameter (id);
-        parameter->beginChangeGesture();
-        parameter->setValueNotifyingHost (parameter->convertTo0to1 (plain));
-        parameter->endChangeGesture();
-    }
+    void set (const juce::String& id, float plain) { mirn::setInOneGesture (*processor.parameters.getParameter (id), plain); }
 
     void render (double seconds)
     {
