@@ -46,14 +46,14 @@ protected:
         const bool sign = isMusicSign (c);
         auto& source = sign ? *signs : *text;
 
-        juce::Array<int> glyphs;
+        juce::Array<int> glyphNumbers;
         juce::Array<float> offsets;
-        source.getGlyphPositions (juce::String::charToString (c), glyphs, offsets);
-        if (glyphs.isEmpty() || offsets.size() < 2)
+        source.getGlyphPositions (juce::String::charToString (c), glyphNumbers, offsets);
+        if (glyphNumbers.isEmpty() || offsets.size() < 2)
             return false;
 
         juce::Path outline;
-        source.getOutlineForGlyph (glyphs.getFirst(), outline);
+        source.getOutlineForGlyph (glyphNumbers.getFirst(), outline);
         float width = offsets[1];
         if (sign && ! outline.isEmpty())
         {
@@ -86,17 +86,17 @@ protected:
 private:
     float pairSpacing (juce::juce_wchar first, juce::juce_wchar second)
     {
-        juce::Array<int> glyphs;
+        juce::Array<int> glyphNumbers;
         juce::Array<float> offsets;
-        text->getGlyphPositions (juce::String::charToString (first) + juce::String::charToString (second), glyphs, offsets);
+        text->getGlyphPositions (juce::String::charToString (first) + juce::String::charToString (second), glyphNumbers, offsets);
         return offsets.size() > 1 ? offsets[1] : 0.0f;
     }
 
     float advanceOf (juce::juce_wchar c)
     {
-        juce::Array<int> glyphs;
+        juce::Array<int> glyphNumbers;
         juce::Array<float> offsets;
-        text->getGlyphPositions (juce::String::charToString (c), glyphs, offsets);
+        text->getGlyphPositions (juce::String::charToString (c), glyphNumbers, offsets);
         return offsets.size() > 1 ? offsets[1] : 0.0f;
     }
 

@@ -64,17 +64,18 @@ MirnEditor::MirnEditor (MirnProcessor& owner)
       library (LibraryPanel::defaultFavouritesFolder()),
       about (palette::blue, "Space Ambient Synthesizer")
 {
-    setLookAndFeel (skin.get());
-
-    flight->setName ("Flight path");
-    flight->setTitle ("Flight path");
-    flight->setTooltip ("Drag horizontally for Spectrum and vertically for Drift. Arrow keys move in one-percent steps.");
     addAndMakeVisible (*flight);
 
     addChildComponent (library);
     library.onLoad = [this] (int id) { openSound (id); };
     library.onClose = [this] { showLibrary (false); };
-    library.onFavouritesChanged = [this] { favouriteButton.setToggleState (library.isCurrentFavourite(), juce::dontSendNotification); };
+    library.onFavouritesChanged = [this]
+    {
+        favouriteButton.setToggleState (library.isCurrentFavourite(), juce::dontSendNotification);
+        // The library's own status line is out of sight while it is hidden.
+        if (! library.isVisible() && library.getStatus().isNotEmpty())
+            setStatus (library.getStatus(), favouriteFailureTicks);
+    };
 
     // 1. Header and hero buttons: tooltips, names, ids.
     browseButton.setComponentID ("search");
@@ -145,17 +146,9 @@ MirnEditor::MirnEditor (MirnProcessor& owner)
     }
 
     // 2. The Space page's module controls and the keyboard boxes.
-    auto& selector = modulePresets.moduleSelector;
-    if (selector.getNumItems() == 0)
-    {
-        selector.addItemList ({ "Echo / Diffuse space", "Reverb / Chorus", "Saturation / Flanger" }, 1);
-        selector.setSelectedId (1, juce::dontSendNotification);
-    }
-    selector.setTitle (selector.getName());
     modulePresets.setEchoTimeControl (&controls[(size_t) mirn::param::echoTime].slider);
     modulePresets.onModulePageChanged = [this] { showPage (2); };
-    modulePresets.rebuildModulePresetBoxes();
-    addChildComponent (selector);
+    addChildComponent (modulePresets.moduleSelector);
     for (auto& box : modulePresets.presetBoxes)
         addChildComponent (box);
 
@@ -171,12 +164,8 @@ MirnEditor::MirnEditor (MirnProcessor& owner)
     keyboardSizeAttachment = std::make_unique<juce::ComboBoxParameterAttachment> (*processor.parameters.getParameter ("keyboardKeys"), keyboardSizeBox);
     keyboardOctaveAttachment = std::make_unique<juce::ComboBoxParameterAttachment> (*processor.parameters.getParameter ("keyboardOctave"), keyboardOctaveBox);
 
-    // 3. The orbit label (styled by its control) and the echo readout.
-    auto& readout = modulePresets.echoReadout;
-    readout.setFont (mirn::skinFont (13.0f));
-    readout.setJustificationType (juce::Justification::centredRight);
-    readout.setColour (juce::Label::textColourId, palette::soft);
-    addChildComponent (readout);
+    // 3. The orbit label is styled by its control, the echo readout by the module controls.
+    addChildComponent (modulePresets.echoReadout);
 
     for (int i = 0; i < numPages; ++i)
     {
@@ -189,11 +178,7 @@ MirnEditor::MirnEditor (MirnProcessor& owner)
 
     addAndMakeVisible (about.getOpenButton());
 
-    // 4. Keyboard colours.
-    keyboard.setColour (juce::MidiKeyboardComponent::whiteNoteColourId, juce::Colour (0xffb5c3c0));
-    keyboard.setColour (juce::MidiKeyboardComponent::blackNoteColourId, juce::Colour (0xff152027));
-    keyboard.setColour (juce::MidiKeyboardComponent::keyDownOverlayColourId, palette::amber.withMultipliedAlpha (0.82f));
-    keyboard.setColour (juce::MidiKeyboardComponent::mouseOverKeyOverlayColourId, palette::blue.withMultipliedAlpha (0.48f));
+    // 4. The keyboard sets its own colours; its range follows the two boxes.
     addAndMakeVisible (keyboard);
     addChildComponent (harmonyPage);
     addChildComponent (sequencePage);
@@ -203,6 +188,11 @@ MirnEditor::MirnEditor (MirnProcessor& owner)
     scaleValue = processor.parameters.getRawParameterValue ("scale");
     heroPicture = juce::ImageCache::getFromMemory (WendralEditorData::hero_png, WendralEditorData::hero_pngSize);
     setFocusOrder();
+
+    // Installed once every page is in the tree: the change reaches each child,
+    // so controls whose parts were made under the default look (slider text
+    // boxes take their font and colours when made) are made again under the skin.
+    setLookAndFeel (skin.get());
 
     // 5. Sounds, window size, first page, timer.
     rebuildUserSounds();
@@ -490,11 +480,11 @@ void MirnEditor::browse (bool save)
                               : folder;
     chooser = std::make_unique<juce::FileChooser> (save ? "Save Wendral KX12 II sound" : "Open Wendral KX12 II sound", initial,
                                                    save ? "*.kx12" : "*.kx12;*.amirn", true);
-    const int flags = save ? juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
-                                 | juce::FileBrowserComponent::warnAboutOverwriting
-                           : juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
+    const int chooserFlags = save ? juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
+                                        | juce::FileBrowserComponent::warnAboutOverwriting
+                                  : juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
 
-    chooser->launchAsync (flags, [editor = juce::Component::SafePointer<MirnEditor> (this), save] (const juce::FileChooser& c)
+    chooser->launchAsync (chooserFlags, [editor = juce::Component::SafePointer<MirnEditor> (this), save] (const juce::FileChooser& c)
     {
         const auto result = c.getResult();
         if (editor != nullptr && result != juce::File())
@@ -704,9 +694,8 @@ void MirnEditor::paintPageBoxes (juce::Graphics& g)
         const auto accent = i == 0 ? palette::amber : palette::blue;
         drawDot (g, x + 19.0f, top + 24.0f, accent);
 
-        // On Space the module names come from the preset boxes, named "<module> presets".
-        const juce::String title = space ? modulePresets.presetBoxes[i].getName().upToLastOccurrenceOf (" presets", false, false)
-                                         : juce::String (boxTitles[currentPage][i]);
+        const char* title = space ? mirn::effectModules()[(size_t) mirn::moduleInBox (modulePresets.modulePage(), i)].name
+                                  : boxTitles[currentPage][i];
         g.setColour (palette::text);
         g.setFont (mirn::skinFont (21.0f, true));
         g.drawText (title, Rectangle<float> (47.0f + 478.0f * (float) i, top + 7.0f, 237.0f, 34.0f), juce::Justification::centredLeft, true);

@@ -40,6 +40,7 @@ public:
     static constexpr int compareMessageTicks = 22;
     static constexpr int fileMessageTicks = 42;
     static constexpr int openFailureTicks = 40;
+    static constexpr int favouriteFailureTicks = 40;
 
     explicit MirnEditor (MirnProcessor&);
     ~MirnEditor() override;

@@ -1,5 +1,6 @@
 #include "Skin.h"
 
+#include "FavouriteStar.h"
 #include "Fonts.h"
 #include "Palette.h"
 
@@ -21,7 +22,6 @@ const Colour buttonActiveTop { 0xff354766 };
 const Colour buttonOutline { 0xff37455e };
 const Colour buttonText { 0xffd5deef };
 const Colour disabledText { 0xff788398 };
-const Colour starOutline { 0xffbac7dc };
 const Colour comboBody { 0xff0c1220 };
 const Colour linearTrack { 0xff34435c };
 const Colour thumbShadow { 0xff090d16 };
@@ -255,18 +255,7 @@ void MirnEditor::Skin::drawButtonText (juce::Graphics& g, juce::TextButton& butt
 
     if (id == "star")
     {
-        juce::Path star;
-        star.addStar (centre, 5, 4.2f, 9.2f);
-        if (on)
-        {
-            g.setColour (amber);
-            g.fillPath (star);
-        }
-        else
-        {
-            g.setColour (starOutline);
-            g.strokePath (star, juce::PathStrokeType (1.3f));
-        }
+        mirn::drawFavouriteStar (g, centre, on);
         return;
     }
 

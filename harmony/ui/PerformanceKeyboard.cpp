@@ -61,6 +61,8 @@ PerformanceKeyboard::PerformanceKeyboard (MirnProcessor& owner)
     setVelocity (0.76f, true);
     setColour (whiteNoteColourId, whiteKeyBase);
     setColour (blackNoteColourId, blackKeyBase);
+    setColour (keyDownOverlayColourId, mirn::palette::amber.withMultipliedAlpha (0.82f));
+    setColour (mouseOverKeyOverlayColourId, mirn::palette::blue.withMultipliedAlpha (0.48f));
     setName ("Performance keyboard");
     setTitle ("Performance keyboard");
     updateFromProcessor();

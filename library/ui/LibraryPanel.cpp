@@ -1,6 +1,6 @@
 #include "LibraryPanel.h"
 
-#include "FavouriteStar.h"
+#include "editor/FavouriteStar.h"
 #include "editor/Fonts.h"
 #include "editor/Palette.h"
 #include "library/Favourites.h"
@@ -268,17 +268,7 @@ void LibraryPanel::paintListBoxItem (int row, juce::Graphics& g, int width, int 
 
     g.fillAll (current ? currentRowColour : selected ? selectedRowColour : (row % 2 == 1 ? oddRowColour : evenRowColour));
 
-    const auto star = mirn::favouriteStar ({ 20.0f, (float) height * 0.5f });
-    if (entry.favourite)
-    {
-        g.setColour (accent);
-        g.fillPath (star);
-    }
-    else
-    {
-        g.setColour (muted);
-        g.strokePath (star, juce::PathStrokeType (1.3f));
-    }
+    mirn::drawFavouriteStar (g, { 20.0f, (float) height * 0.5f }, entry.favourite);
 
     g.setFont (nameFont);
     g.setColour (current ? accent : bright);

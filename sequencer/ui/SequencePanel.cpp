@@ -367,17 +367,6 @@ void SequencePanel::visibilityChanged()
         setEditMode (false);
 }
 
-void SequencePanel::parentHierarchyChanged()
-{
-    // Slider text boxes take their colours when they are made, so a page
-    // placed under another look and feel has them made again.
-    if (&getLookAndFeel() != inheritedLook)
-    {
-        inheritedLook = &getLookAndFeel();
-        sendLookAndFeelChange();
-    }
-}
-
 void SequencePanel::resized()
 {
     patternBox.setBounds (12, 21, 169, 25);

@@ -62,7 +62,6 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
     void visibilityChanged() override;
-    void parentHierarchyChanged() override;
 
 private:
     void timerCallback() override;
@@ -82,7 +81,6 @@ private:
     int selectedStep = 0;
     juce::String status;
     std::unique_ptr<juce::FileChooser> fileChooser;
-    const juce::LookAndFeel* inheritedLook = nullptr; // only compared, never dereferenced
 
     juce::ComboBox patternBox, clockBox, divisionBox;
     std::array<juce::Slider, 4> settingSliders;

@@ -6,6 +6,7 @@
 #include "EffectsOff.h"
 #include "core/MirnProcessor.h"
 
+#include <cmath>
 #include <vector>
 
 namespace mirn::test
@@ -74,5 +75,18 @@ inline RenderedAudio render (MirnProcessor& p, int numSamples, int blockSize, st
         }
     }
     return out;
+}
+// The RMS level of the left channel while middle C is held for half a second
+// at 48 kHz, measured after its first quarter second: above 0.001 when the
+// loaded sound plays.
+inline double heldNoteLevel (MirnProcessor& p)
+{
+    const auto audio = render (p, 24000, 512,
+                               { { 0, juce::MidiMessage::noteOn (1, 60, 0.8f) },
+                                 { 23000, juce::MidiMessage::noteOff (1, 60) } });
+    double sum = 0.0;
+    for (size_t i = 12000; i < audio.left.size(); ++i)
+        sum += (double) audio.left[i] * audio.left[i];
+    return std::sqrt (sum / (double) (audio.left.size() - 12000));
 }
 } // namespace mirn::test

@@ -1,8 +1,7 @@
 #pragma once
 
 // Helpers for the Chords page and keyboard suites: finding controls by name,
-// pressing buttons, a recorder of the area that repaint requests cover, a log
-// of what reaches a keyboard state, and a processor driven as a host drives
+// pressing buttons, a log of what reaches a keyboard state, and a processor driven as a host drives
 // it with a plain sine voice that is easy to measure.
 
 #include "InteractionSupport.h"
@@ -48,47 +47,6 @@ inline juce::StringArray strings (std::initializer_list<juce::String> list)
     for (const auto& s : list)
         array.add (s);
     return array;
-}
-
-// Installed as a component's cached image, it sees every repaint request that
-// reaches the component, from itself or any child, without a window, and
-// keeps the area they cover.
-class RepaintRecorder : public juce::CachedComponentImage
-{
-public:
-    void paint (juce::Graphics&) override {}
-    bool invalidateAll() override
-    {
-        ++requests;
-        whole = true;
-        return false;
-    }
-    bool invalidate (const juce::Rectangle<int>& area) override
-    {
-        ++requests;
-        region = region.isEmpty() ? area : region.getUnion (area);
-        return false;
-    }
-    void releaseResources() override {}
-
-    void clear()
-    {
-        requests = 0;
-        whole = false;
-        region = {};
-    }
-
-    int requests = 0;
-    bool whole = false;
-    juce::Rectangle<int> region;
-};
-
-inline RepaintRecorder& recordRepaints (juce::Component& c)
-{
-    auto* recorder = new RepaintRecorder();
-    c.setCachedComponentImage (recorder); // the component owns it
-    recorder->clear();                    // installing it repaints
-    return *recorder;
 }
 
 // Records what reaches a keyboard state, in order.

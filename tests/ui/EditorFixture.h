@@ -5,32 +5,23 @@
 
 #include "UiTestSupport.h"
 
-#include "core/MirnProcessor.h"
 #include "common/UserFolders.h"
+#include "core/MirnProcessor.h"
 #include "editor/MirnEditor.h"
 #include "editor/Palette.h"
+#include "support/ComponentSearch.h"
 
-#include <functional>
 #include <memory>
 
-inline juce::Component* findChild (juce::Component& parent, const std::function<bool (juce::Component&)>& matches)
-{
-    for (auto* child : parent.getChildren())
-    {
-        if (matches (*child))
-            return child;
-        if (auto* found = findChild (*child, matches))
-            return found;
-    }
-    return nullptr;
-}
+using mirn::test::findChild;
 
 class EditorTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("wendral-ui", "");
+        // A name of its own, so test programs running side by side never share a folder.
+        folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("wendral-ui-" + juce::Uuid().toString());
         ASSERT_TRUE (folder.createDirectory());
         mirn::setUserDataFolderForTesting (folder);
         processor = std::make_unique<MirnProcessor>();
@@ -51,26 +42,22 @@ protected:
 
     juce::Button& button (const juce::String& text)
     {
-        auto* found = findChild (*editor, [&] (juce::Component& c)
-        {
-            auto* b = dynamic_cast<juce::Button*> (&c);
-            return b != nullptr && b->getButtonText() == text;
-        });
+        auto* found = mirn::test::findButton (*editor, text);
         if (found == nullptr)
             throw std::runtime_error (("no button " + text).toStdString());
-        return dynamic_cast<juce::Button&> (*found);
+        return *found;
     }
 
     // Clicks as a user does: the click is delivered through the message loop.
     void click (const juce::String& text)
     {
         button (text).triggerClick();
-        pumpMessages (2);
+        drainMessages();
     }
 
     juce::Component& named (const juce::String& name)
     {
-        auto* found = findChild (*editor, [&] (juce::Component& c) { return c.getName() == name; });
+        auto* found = mirn::test::findNamed (*editor, name);
         if (found == nullptr)
             throw std::runtime_error (("no component " + name).toStdString());
         return *found;

@@ -5,6 +5,7 @@
 #include "EditorFixture.h"
 
 #include "common/SoundParameters.h"
+#include "editor/Fonts.h"
 #include "harmony/ui/HarmonyPanel.h"
 #include "sequencer/ui/SequencePanel.h"
 
@@ -106,19 +107,14 @@ TEST_F (EditorLayout, EachPageShowsItsControlsAndPanels)
     auto* harmony = findChild (*editor, [] (juce::Component& c) { return dynamic_cast<HarmonyPanel*> (&c) != nullptr; });
     auto* sequence = findChild (*editor, [] (juce::Component& c) { return dynamic_cast<SequencePanel*> (&c) != nullptr; });
     ASSERT_TRUE (harmony != nullptr && sequence != nullptr);
-    int rowsNotReached = 0;
 
     for (const auto& c : cases)
     {
         if (c.modules != 0)
             box ("Space modules").setSelectedId (c.modules, juce::sendNotificationSync);
         editor->showPage (c.page);
-        if (c.modules != 0 && editor->controlRowBase() != c.firstRow)
-        {
-            ++rowsNotReached;
-            continue;
-        }
         const auto what = "page " + std::to_string (c.page) + " modules " + std::to_string (c.modules);
+        EXPECT_EQ (editor->controlRowBase(), c.firstRow) << what;
 
         for (int k = 0; k < mirn::numSoundParameters; ++k)
         {
@@ -135,8 +131,6 @@ TEST_F (EditorLayout, EachPageShowsItsControlsAndPanels)
             EXPECT_EQ (button (juce::StringArray { "Layers", "Motion", "Space", "Chords", "Steps" }[i]).getToggleState(),
                        i == juce::jlimit (0, 4, c.page)) << what;
     }
-    if (rowsNotReached > 0)
-        GTEST_SKIP() << rowsNotReached << " module pages not reached: the selector does not switch them yet";
 }
 
 TEST_F (EditorLayout, PageControlsFollowTheGrid)
@@ -188,23 +182,41 @@ TEST_F (EditorLayout, ControlsHaveSpokenTitlesAndFocusMovesInLayoutOrder)
     // order, the keyboard strip. Disabled buttons (Undo here) take no focus.
     const std::vector<juce::String> layoutOrder {
         "Browse", "Previous sound", "First Light Beyond Sol", "Next sound", "Favourite", "A", "B", "A > B", "Open", "Save as",
-        "Flight path", "Orbit depth", "Inspire", "Evolve", "Undo", "Layers", "Motion", "Space", "Chords", "Steps",
+        "About Wendral KX12 II", "Flight path", "Orbit depth", "Inspire", "Evolve", "Layers", "Motion", "Space", "Chords", "Steps",
         "Arrival", "Departure", "Orbit period", "Drift", "Filter travel", "Amplitude tide", "Corona bloom", "Stereo travel",
         "49 keys", "Centre", "Output" };
-    std::vector<juce::String> expected;
-    for (const auto& title : layoutOrder)
-    {
-        auto* c = findChild (*editor, [&] (juce::Component& x) { return x.isVisible() && x.getParentComponent()->isVisible() && x.isEnabled() && x.getWantsKeyboardFocus()
-                                                                     && x.getAccessibilityHandler() != nullptr
-                                                                     && x.getAccessibilityHandler()->getTitle() == title; });
-        if (c != nullptr)
-            expected.push_back (title);
-    }
-    EXPECT_GE (expected.size(), layoutOrder.size() - 3);
     std::vector<juce::String> shown;
     for (const auto& title : order)
-        if (std::find (expected.begin(), expected.end(), title) != expected.end())
+        if (std::find (layoutOrder.begin(), layoutOrder.end(), title) != layoutOrder.end())
             shown.push_back (title);
-    EXPECT_EQ (shown, expected);
+    EXPECT_EQ (shown, layoutOrder);
     EXPECT_EQ (std::find (order.begin(), order.end(), "Foundation"), order.end()) << "a hidden control takes focus";
+}
+
+// Slider text boxes take their font and colours when they are made; every page
+// of the window, the Chords and Steps pages included, must have them from the skin.
+TEST_F (EditorLayout, EverySliderValueBoxIsDrawnByTheSkin)
+{
+    std::vector<juce::Slider*> sliders;
+    findChild (*editor, [&] (juce::Component& c)
+    {
+        if (auto* s = dynamic_cast<juce::Slider*> (&c); s != nullptr && s->getTextBoxPosition() != juce::Slider::NoTextBox)
+            sliders.push_back (s);
+        return false;
+    });
+    ASSERT_GE (sliders.size(), (size_t) MirnEditor::numControls + 7 + 9) << "the sound controls, the gaps, the Steps sliders";
+
+    const auto skinFace = mirn::skinFont (15.0f).getTypefaceName();
+    for (auto* s : sliders)
+    {
+        const juce::Label* box = nullptr;
+        for (auto* child : s->getChildren())
+            if (auto* label = dynamic_cast<juce::Label*> (child))
+                box = label;
+        ASSERT_NE (box, nullptr) << s->getName();
+        const auto what = (s->getTitle().isNotEmpty() ? s->getTitle() : s->getName()).toStdString();
+        EXPECT_EQ (box->getFont().getTypefaceName(), skinFace) << what;
+        EXPECT_EQ (box->getFont().getHeight(), 15.0f) << what;
+        EXPECT_EQ (box->findColour (juce::Label::outlineColourId).getAlpha(), 0) << what;
+    }
 }

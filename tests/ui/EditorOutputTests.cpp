@@ -2,6 +2,7 @@
 // opening and closing the editor costs while audio renders.
 
 #include "EditorFixture.h"
+#include "InteractionSupport.h"
 
 #include <malloc.h>
 
@@ -10,27 +11,6 @@
 
 namespace
 {
-// A transparent layer over the whole editor that notes which area each paint covers.
-struct RepaintProbe : juce::Component
-{
-    RepaintProbe() { setInterceptsMouseClicks (false, false); }
-
-    void paint (juce::Graphics& g) override
-    {
-        ++paints;
-        area = area.isEmpty() ? g.getClipBounds() : area.getUnion (g.getClipBounds());
-    }
-
-    void reset()
-    {
-        paints = 0;
-        area = {};
-    }
-
-    int paints = 0;
-    juce::Rectangle<int> area;
-};
-
 juce::Colour segmentColour (const juce::Image& image, int channel, int segment)
 {
     return image.getPixelAt ((int) (781.0f + 4.93f * (float) segment + 1.95f), 618 + 13 * channel + 2);
@@ -64,54 +44,35 @@ TEST_F (EditorOutput, MetersLightFromMinusSixtyDecibelsAndFallPerTick)
     EXPECT_FLOAT_EQ (editor->shownLevel (0), 0.9f) << "a new peak shows at once";
 }
 
+// What the window asks to repaint, counted where the requests of every child
+// arrive; the window system's own exposure paints do not come this way.
 TEST_F (EditorOutput, ATickRepaintsOnlyWhatChanged)
 {
     editor->setSize (980, 660);
-    RepaintProbe probe;
-    editor->addAndMakeVisible (probe);
-    probe.setBounds (0, 0, 980, 660);
-    showOnDesktop (*editor);
-    auto* peer = editor->getPeer();
-    ASSERT_NE (peer, nullptr);
+    editor->setVisible (true);
+    ticks (2);   // the first ticks show what the editor found
+    pumpMessages();
+    RepaintCounter repaints (*editor);
 
-    const auto paintPending = [&]
-    {
-        pumpMessages (60);
-        peer->performAnyPendingRepaintsNow();
-    };
-    // Let the window's exposure and activation paints settle: two quiet rounds.
-    ticks (2);
-    for (int i = 0, quiet = 0; i < 40 && quiet < 2; ++i)
-    {
-        probe.reset();
-        pumpMessages (100);
-        peer->performAnyPendingRepaintsNow();
-        quiet = probe.paints == 0 ? quiet + 1 : 0;
-    }
-
-    probe.reset();
     ticks (12);
-    paintPending();
-    EXPECT_EQ (probe.paints, 0) << "a second with nothing new painted " << probe.area.toString();
+    pumpMessages();
+    EXPECT_EQ (repaints.requests, 0) << "a second with nothing new asked for " << repaints.region.toString();
 
-    probe.reset();
+    repaints.clear();
     processor->peakLevels[1] = 0.5f;
     processor->activeVoices = 3;
     ticks (1);
-    paintPending();
-    EXPECT_GT (probe.paints, 0);
-    EXPECT_TRUE (juce::Rectangle<int> (750, 546, 230, 114).contains (probe.area)) << probe.area.toString();
+    pumpMessages();
+    EXPECT_GT (repaints.requests, 0);
+    EXPECT_FALSE (repaints.whole);
+    EXPECT_TRUE (juce::Rectangle<int> (750, 546, 230, 114).contains (repaints.region)) << repaints.region.toString();
 
-    // The meter falls back to silence, then the next tick paints nothing.
+    // The meter falls back to silence, then the next tick asks for nothing.
     ticks (40);
-    paintPending();
-    probe.reset();
+    repaints.clear();
     ticks (1);
-    paintPending();
-    EXPECT_EQ (probe.paints, 0);
-
-    editor->removeChildComponent (&probe);
-    editor->removeFromDesktop();
+    pumpMessages();
+    EXPECT_EQ (repaints.requests, 0);
 }
 
 TEST_F (EditorOutput, OpeningAndClosingTwoHundredTimesWhileAudioRendersKeepsMemoryFlat)

@@ -452,7 +452,7 @@ TEST_F (ChordsPage, ProgressionBoxSetsThePadsAndAnEditedPadShowsCustomBank)
 
 TEST_F (ChordsPage, HostAutomationShowsWithinOneTickAndQuietTicksRepaintNothing)
 {
-    auto& repaints = recordRepaints (*panel);
+    RepaintCounter repaints (*panel);
     panel->refresh();
     EXPECT_EQ (repaints.requests, 0);
 

@@ -96,16 +96,17 @@ private:
     std::map<int, int> begins, ends, values;
 };
 
-// Counts the repaint requests a component makes while it is installed. The
-// component owns the probe it installs; painting through the probe draws
-// nothing, so uninstall the counter before taking a snapshot.
+// Installed as a component's cached image, it sees every repaint request that
+// reaches the component, from itself or any child, without a window, and keeps
+// the area they cover. Painting through it draws nothing, so uninstall it
+// before taking a snapshot.
 class RepaintCounter
 {
 public:
     explicit RepaintCounter (juce::Component& c) : component (c)
     {
-        component.setCachedComponentImage (new Probe (requests));
-        requests = 0;
+        component.setCachedComponentImage (new Probe (*this));
+        clear();   // installing it repaints
     }
 
     ~RepaintCounter() { uninstall(); }
@@ -117,17 +118,36 @@ public:
         installed = false;
     }
 
+    void clear()
+    {
+        requests = 0;
+        whole = false;
+        region = {};
+    }
+
     int requests = 0;
+    bool whole = false;             // a request for the whole component
+    juce::Rectangle<int> region;    // the union of the other requests
 
 private:
     struct Probe : juce::CachedComponentImage
     {
-        explicit Probe (int& counter) : count (counter) {}
+        explicit Probe (RepaintCounter& c) : counter (c) {}
         void paint (juce::Graphics&) override {}
-        bool invalidateAll() override { ++count; return false; }
-        bool invalidate (const juce::Rectangle<int>&) override { ++count; return false; }
+        bool invalidateAll() override
+        {
+            ++counter.requests;
+            counter.whole = true;
+            return false;
+        }
+        bool invalidate (const juce::Rectangle<int>& area) override
+        {
+            ++counter.requests;
+            counter.region = counter.region.isEmpty() ? area : counter.region.getUnion (area);
+            return false;
+        }
         void releaseResources() override {}
-        int& count;
+        RepaintCounter& counter;
     };
 
     juce::Component& component;

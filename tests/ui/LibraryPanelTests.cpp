@@ -447,15 +447,6 @@ TEST_F (LibraryPanelTest, KeyboardOnlyFindsTriesAndChoosesASound)
     processor.prepareToPlay (48000.0, 512);
     auto& peer = putOnScreen();
     auto key = [&] (const juce::KeyPress& k) { return peer.handleKeyPress (k); };
-    auto rms = [&] {
-        const auto audio = mirn::test::render (processor, 24000, 512,
-                                               { { 0, juce::MidiMessage::noteOn (1, 60, 0.8f) },
-                                                 { 23000, juce::MidiMessage::noteOff (1, 60) } });
-        double sum = 0.0;
-        for (size_t i = 12000; i < audio.left.size(); ++i)
-            sum += (double) audio.left[i] * audio.left[i];
-        return std::sqrt (sum / (double) (audio.left.size() - 12000));
-    };
 
     show();
     pumpMessages (50);
@@ -485,7 +476,7 @@ TEST_F (LibraryPanelTest, KeyboardOnlyFindsTriesAndChoosesASound)
         EXPECT_TRUE (key (juce::KeyPress (step.keyCode)));
         EXPECT_EQ (processor.factoryIndex.load(), step.bankIndex);
         EXPECT_NEAR (liveCutoff(), cutoffOf (step.bankIndex), 0.5f);
-        EXPECT_GT (rms(), 1.0e-3) << bank[(size_t) step.bankIndex].name;
+        EXPECT_GT (mirn::test::heldNoteLevel (processor), 1.0e-3) << bank[(size_t) step.bankIndex].name;
     }
 
     EXPECT_TRUE (key (juce::KeyPress (juce::KeyPress::returnKey)));

@@ -134,7 +134,7 @@ TEST_F (Keyboard, ANoteHeldFromTheHostLightsItsKeyAndRepaintsOnlyThatKey)
 {
     Host host (processor);
     keyboard.updateFromProcessor();
-    auto& repaints = recordRepaints (keyboard);
+    RepaintCounter repaints (keyboard);
 
     host.render (0.02, { juce::MidiMessage::noteOn (1, 62, (juce::uint8) 100) });
     keyboard.updateFromProcessor();

@@ -99,13 +99,13 @@ protected:
 
         processor.prepareToPlay (sampleRate, blockSize);
         processor.addListener (&log);
-        window.setLookAndFeel (&skin);
         window.setSize (980, 660);
         window.addToDesktop (0);
         window.setVisible (true);
         panel = std::make_unique<SequencePanel> (processor);
         panel->setBounds (18, 284, 944, 248);
         window.addAndMakeVisible (*panel);
+        window.setLookAndFeel (&skin); // as the editor installs its skin once its pages are in
     }
 
     void TearDown() override
@@ -544,8 +544,8 @@ TEST_F (SequencePanelTest, EditModeRecordsPlayedKeysIntoTheSelectedStepUntilTheP
     juce::MidiBuffer keys;
     keys.addEvent (juce::MidiMessage::noteOn (1, 57, (juce::uint8) 100), 0);
     render (blockSize, keys);
-    pumpMessages (100);
-    EXPECT_EQ (stepValue (1, Sequence::pitchField), 12);
+    // The page's 40 ms timer applies the key.
+    EXPECT_TRUE (pumpUntil ([&] { return stepValue (1, Sequence::pitchField) == 12; }));
     EXPECT_EQ (stepValue (1, Sequence::velocityField), 100);
     EXPECT_EQ (cell (1).centreText(), "A3");
 

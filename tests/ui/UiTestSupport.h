@@ -6,10 +6,41 @@
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
-// Runs the message loop for a while so that async callbacks and timers fire.
+#include <atomic>
+#include <memory>
+
+// Runs the message loop until everything posted before this call has been
+// handled (a click's callback, a focus change), however busy the machine is.
+inline void drainMessages()
+{
+    auto done = std::make_shared<std::atomic<bool>> (false);
+    juce::MessageManager::callAsync ([done] { done->store (true); });
+    const auto giveUp = juce::Time::getMillisecondCounter() + 10000;
+    while (! done->load() && juce::Time::getMillisecondCounter() < giveUp)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+}
+
+// Handles everything already posted, then runs the message loop a while
+// longer so that timers and the callbacks they post fire too.
 inline void pumpMessages (int milliseconds = 20)
 {
+    drainMessages();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}
+
+// Runs the message loop until the condition holds, for at most ten seconds;
+// true when it holds. For what a timer brings about.
+template <typename Condition>
+bool pumpUntil (Condition&& condition)
+{
+    const auto giveUp = juce::Time::getMillisecondCounter() + 10000;
+    while (! condition())
+    {
+        if (juce::Time::getMillisecondCounter() >= giveUp)
+            return false;
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+    }
+    return true;
 }
 
 // Puts a component on the (virtual) desktop, as a host shows an editor.

@@ -1,12 +1,19 @@
 // Renders the editor of a real processor into PNG files at 980 x 660, one per
-// scene (each page, each pair of effect modules, the library and the about box
-// open), while a chord sounds so that the meters and the keyboard show it.
+// scene: each page, each pair of effect modules, the Flight path pad with its
+// orbit, both Chords views with a pad held, the Steps page at rest, playing and
+// recording, the library in three states and the about box open. Each scene
+// sets the editor up as a user would and renders audio where the picture shows
+// sound (meters, lit keys, the playing step, the orbit marker). User folders
+// are private to the run, so no sound or favourite of this machine shows.
 // Needs a display; without one run it under xvfb-run.
 //
 //     wendral-editor-pictures <output folder>
 
+#include "common/ParameterGesture.h"
+#include "common/UserFolders.h"
 #include "core/MirnProcessor.h"
 #include "editor/MirnEditor.h"
+#include "support/ComponentSearch.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -15,71 +22,133 @@
 
 namespace
 {
-juce::Component* findChild (juce::Component& parent, const std::function<bool (juce::Component&)>& matches)
+using mirn::test::findButton;
+using mirn::test::findNamed;
+
+constexpr double sampleRate = 48000.0;
+constexpr int blockSize = 512;
+
+void pump() { juce::MessageManager::getInstance()->runDispatchLoopUntil (30); }
+
+// One editor on one processor, driven the way a user and a host would.
+struct Shot
 {
-    for (auto* child : parent.getChildren())
+    MirnProcessor& processor;
+    MirnEditor& editor;
+
+    // A button by its text, or by its name where it shows none of its own (a step cell).
+    void click (const juce::String& textOrName)
     {
-        if (matches (*child))
-            return child;
-        if (auto* found = findChild (*child, matches))
-            return found;
+        auto* button = findButton (editor, textOrName);
+        if (button == nullptr)
+            button = dynamic_cast<juce::Button*> (findNamed (editor, textOrName));
+        if (button != nullptr)
+            button->triggerClick();
+        else
+            std::cerr << "no button " << textOrName << "\n";
+        pump();
     }
-    return nullptr;
-}
 
-void clickButton (MirnEditor& editor, const juce::String& text)
-{
-    auto* found = findChild (editor, [&] (juce::Component& c)
+    template <typename Type>
+    Type* find (const juce::String& name)
     {
-        auto* b = dynamic_cast<juce::Button*> (&c);
-        return b != nullptr && b->getButtonText() == text;
-    });
-    if (auto* button = dynamic_cast<juce::Button*> (found))
-        button->triggerClick();
-}
+        auto* found = dynamic_cast<Type*> (findNamed (editor, name));
+        if (found == nullptr)
+            std::cerr << "no component " << name << "\n";
+        return found;
+    }
 
-void chooseModules (MirnEditor& editor, int item)
-{
-    editor.showPage (2);
-    auto* found = findChild (editor, [] (juce::Component& c) { return c.getName() == "Space modules"; });
-    if (auto* box = dynamic_cast<juce::ComboBox*> (found))
-        box->setSelectedId (item, juce::sendNotificationSync);
-}
+    void choose (const juce::String& boxName, int itemId)
+    {
+        if (auto* box = find<juce::ComboBox> (boxName))
+            box->setSelectedId (itemId, juce::sendNotificationSync);
+    }
+
+    void type (const juce::String& editorName, const juce::String& text)
+    {
+        if (auto* field = find<juce::TextEditor> (editorName))
+        {
+            field->setText (text, true);
+            pump();
+        }
+    }
+
+    // Held with the mouse until the picture is taken.
+    void holdDown (const juce::String& buttonName)
+    {
+        if (auto* button = find<juce::Button> (buttonName))
+            button->setState (juce::Button::buttonDown);
+    }
+
+    void set (const juce::String& id, float plain) { mirn::setInOneGesture (*processor.parameters.getParameter (id), plain); }
+
+    void render (double seconds)
+    {
+        juce::AudioBuffer<float> audio (2, blockSize);
+        const int blocks = (int) (seconds * sampleRate / blockSize);
+        for (int i = 0; i < blocks; ++i)
+        {
+            juce::MidiBuffer midi;
+            processor.processBlock (audio, midi);
+        }
+    }
+
+    // A C major chord from the on-screen keyboard, sounding for a second.
+    void playChord()
+    {
+        for (int note : { 60, 64, 67 })
+            processor.keyboardState.noteOn (1, note, 0.8f);
+        render (1.0);
+    }
+};
 
 struct Scene
 {
     const char* file;
-    std::function<void (MirnEditor&)> show;
+    std::function<void (Shot&)> show;
 };
 
 // Add a scene here to get one more picture.
 const Scene scenes[] {
-    { "editor-layers.png", [] (MirnEditor& e) { e.showPage (0); } },
-    { "editor-motion.png", [] (MirnEditor& e) { e.showPage (1); } },
-    { "editor-space-echo.png", [] (MirnEditor& e) { chooseModules (e, 1); } },
-    { "editor-space-reverb.png", [] (MirnEditor& e) { chooseModules (e, 2); } },
-    { "editor-space-saturation.png", [] (MirnEditor& e) { chooseModules (e, 3); } },
-    { "editor-chords.png", [] (MirnEditor& e) { e.showPage (3); } },
-    { "editor-steps.png", [] (MirnEditor& e) { e.showPage (4); } },
-    { "editor-library.png", [] (MirnEditor& e) { e.showPage (0); clickButton (e, "Browse"); } },
-    { "editor-about.png", [] (MirnEditor& e) { e.showPage (0); clickButton (e, "ABOUT"); } },
+    { "editor-layers.png", [] (Shot& s) { s.set ("orbitDepth", 0.0f); s.editor.showPage (0); s.playChord(); } },
+    { "editor-motion.png", [] (Shot& s) { s.set ("orbitDepth", 60.0f); s.editor.showPage (1); s.playChord(); } },
+    { "editor-space-echo.png", [] (Shot& s) { s.editor.showPage (2); s.choose ("Space modules", 1); s.playChord(); } },
+    { "editor-space-reverb.png", [] (Shot& s) { s.editor.showPage (2); s.choose ("Space modules", 2); s.playChord(); } },
+    { "editor-space-saturation.png", [] (Shot& s) { s.editor.showPage (2); s.choose ("Space modules", 3); s.playChord(); } },
+    { "editor-chords.png", [] (Shot& s) { s.editor.showPage (3); s.holdDown ("Play pad 1"); s.render (1.0); } },
+    { "editor-chords-timing.png", [] (Shot& s)
+      {
+          s.editor.showPage (3);
+          s.click ("Timing >");
+          s.holdDown ("Play pad 5");
+          s.render (1.0);
+      } },
+    { "editor-steps.png", [] (Shot& s) { s.editor.showPage (4); } },
+    { "editor-steps-playing.png", [] (Shot& s)
+      {
+          s.editor.showPage (4);
+          s.click ("Play pattern");
+          s.render (1.3);
+      } },
+    { "editor-steps-edit.png", [] (Shot& s)
+      {
+          s.editor.showPage (4);
+          s.click ("Step 6");
+          s.click ("Edit mode: Off");
+      } },
+    { "editor-library.png", [] (Shot& s) { s.click ("Browse"); s.playChord(); } },
+    { "editor-library-search.png", [] (Shot& s)
+      {
+          s.click ("Browse");
+          s.type ("Find sounds", "glass fifth");
+      } },
+    { "editor-library-favourites.png", [] (Shot& s)
+      {
+          s.click ("Browse");
+          s.click ("Favourites");
+      } },
+    { "editor-about.png", [] (Shot& s) { s.playChord(); s.click ("ABOUT"); } },
 };
-
-// Plays a chord for a second of audio so that meters, voices and keys show it.
-void playChord (MirnProcessor& processor)
-{
-    constexpr int block = 512;
-    juce::AudioBuffer<float> audio (2, block);
-    for (int note : { 60, 64, 67 })
-        processor.keyboardState.noteOn (1, note, 0.8f);
-    for (int i = 0; i < 94; ++i)
-    {
-        juce::MidiBuffer midi;
-        processor.processBlock (audio, midi);
-    }
-}
-
-void pump() { juce::MessageManager::getInstance()->runDispatchLoopUntil (30); }
 } // namespace
 
 int main (int argc, char** argv)
@@ -94,20 +163,23 @@ int main (int argc, char** argv)
     const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]);
     folder.createDirectory();
 
+    const auto userFolder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("wendral-pictures-" + juce::Uuid().toString());
+    mirn::setUserDataFolderForTesting (userFolder);
+
     int failures = 0;
     for (const auto& scene : scenes)
     {
         MirnProcessor processor;
         processor.editorWidth = 980;
-        processor.prepareToPlay (48000.0, 512);
+        processor.prepareToPlay (sampleRate, blockSize);
         processor.loadFactorySound (0);
 
         {
             MirnEditor editor (processor);
             editor.setSize (980, 660);
-            scene.show (editor);
             pump();
-            playChord (processor);
+            Shot shot { processor, editor };
+            scene.show (shot);
             for (int tick = 0; tick < 3; ++tick)
                 editor.tick();
             pump();
@@ -125,5 +197,8 @@ int main (int argc, char** argv)
         }
         processor.releaseResources();
     }
+
+    userFolder.deleteRecursively();
+    mirn::setUserDataFolderForTesting ({});
     return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+// Finds components anywhere in a window's tree the way a person names them:
+// by a button's text or a component's name. Used by the editor tests and by
+// the picture tool. Message thread only.
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+
+namespace mirn::test
+{
+// The first component below parent, depth first, that matches; null when none does.
+inline juce::Component* findChild (juce::Component& parent, const std::function<bool (juce::Component&)>& matches)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (matches (*child))
+            return child;
+        if (auto* found = findChild (*child, matches))
+            return found;
+    }
+    return nullptr;
+}
+
+inline juce::Button* findButton (juce::Component& parent, const juce::String& text)
+{
+    return dynamic_cast<juce::Button*> (findChild (parent, [&] (juce::Component& c)
+    {
+        auto* b = dynamic_cast<juce::Button*> (&c);
+        return b != nullptr && b->getButtonText() == text;
+    }));
+}
+
+inline juce::Component* findNamed (juce::Component& parent, const juce::String& name)
+{
+    return findChild (parent, [&] (juce::Component& c) { return c.getName() == name; });
+}
+} // namespace mirn::test

@@ -1,0 +1,201 @@
+// The sound library inside the real editor: "Browse" over each page, the
+// header's star, loads through the editor, and what a user learns when a
+// favourite cannot be saved.
+
+#include "EditorFixture.h"
+#include "InteractionSupport.h"
+
+#include "harmony/ui/HarmonyPanel.h"
+#include "library/FactorySounds.h"
+#include "library/Favourites.h"
+#include "library/ui/LibraryPanel.h"
+#include "sequencer/ui/SequencePanel.h"
+#include "support/ProcessorHarness.h"
+
+namespace
+{
+int bankIndexOf (const juce::String& name)
+{
+    const auto& bank = mirn::factorySounds();
+    for (size_t i = 0; i < bank.size(); ++i)
+        if (name == bank[i].name)
+            return (int) i;
+    return -1;
+}
+
+juce::File markerOf (const juce::String& factoryName)
+{
+    return mirn::favouritesFolder().getChildFile (mirn::favouriteMarkerName (mirn::factorySoundKey (factoryName)));
+}
+
+int amberPixels (const juce::Image& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            count += image.getPixelAt (x, y).getPixelARGB().getNativeARGB() == mirn::palette::amber.getARGB() ? 1 : 0;
+    return count;
+}
+} // namespace
+
+class EditorLibrary : public EditorTest
+{
+protected:
+    LibraryPanel& library() { return dynamic_cast<LibraryPanel&> (named ("Preset browser")); }
+
+    template <typename Panel>
+    Panel& page()
+    {
+        auto* found = findChild (*editor, [] (juce::Component& c) { return dynamic_cast<Panel*> (&c) != nullptr; });
+        if (found == nullptr)
+            throw std::runtime_error ("no such page");
+        return dynamic_cast<Panel&> (*found);
+    }
+};
+
+TEST_F (EditorLibrary, BrowseOpensTheLibraryOverThePageAndClosesBackToIt)
+{
+    OnScreen window (*editor, { 0, 0, 980, 660 });
+    auto& steps = page<SequencePanel>();
+
+    // A sound saved after the editor opened is listed once the library opens.
+    ASSERT_TRUE (processor->saveSoundFile (MirnProcessor::userSoundFolder().getChildFile ("Nebula.kx12")));
+    processor->loadFactorySound (0);
+    ticks (1);
+
+    editor->showPage (4);
+    click ("Browse");
+    EXPECT_TRUE (library().isVisible());
+    EXPECT_TRUE (button ("Browse").getToggleState());
+    EXPECT_FALSE (steps.isVisible()) << "the Steps page hides under the library";
+    EXPECT_EQ (editor->page(), 4);
+    EXPECT_EQ (library().getEntries().size(), (size_t) mirn::numFactorySounds + 1);
+    EXPECT_EQ (library().getEntries().back().name, "Nebula");
+    EXPECT_TRUE (named ("Find sounds").hasKeyboardFocus (false));
+
+    click ("Browse");
+    EXPECT_FALSE (library().isVisible());
+    EXPECT_FALSE (button ("Browse").getToggleState());
+    EXPECT_TRUE (steps.isVisible());
+
+    // A pad held on the Chords page stops when the library opens; Esc closes it.
+    editor->showPage (3);
+    auto& pad = named ("Play pad 1");
+    pad.mouseDown (mouseEventAt (pad, pad.getLocalBounds().getCentre().toFloat()));
+    ASSERT_TRUE (processor->padKeyboardState.isNoteOn (1, 0));
+    click ("Browse");
+    EXPECT_FALSE (processor->padKeyboardState.isNoteOn (1, 0));
+    pad.mouseUp (mouseEventAt (pad, pad.getLocalBounds().getCentre().toFloat()));
+
+    EXPECT_TRUE (window.window.getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::escapeKey)));
+    drainMessages();
+    EXPECT_FALSE (library().isVisible());
+    EXPECT_FALSE (button ("Browse").getToggleState());
+    EXPECT_TRUE (page<HarmonyPanel>().isVisible());
+    EXPECT_EQ (editor->page(), 3);
+}
+
+TEST_F (EditorLibrary, TheStarMarksTheCurrentSoundAndShowsIt)
+{
+    auto& star = button ("Favourite");
+    const auto marker = markerOf ("Heliopause");
+    processor->loadFactorySound (bankIndexOf ("Heliopause"));
+    ticks (1);
+    ASSERT_TRUE (star.isEnabled());
+    EXPECT_FALSE (star.getToggleState());
+    EXPECT_EQ (amberPixels (snapshot (star)), 0);
+
+    click ("Favourite");
+    EXPECT_EQ (marker.loadFileAsString(), "1");
+    EXPECT_TRUE (star.getToggleState());
+    EXPECT_GT (amberPixels (snapshot (star)), 60) << "a favourite's star is filled";
+
+    // The star follows the sound.
+    processor->loadFactorySound (bankIndexOf ("Heliopause") + 1);
+    ticks (1);
+    EXPECT_FALSE (star.getToggleState());
+    processor->loadFactorySound (bankIndexOf ("Heliopause"));
+    ticks (1);
+    EXPECT_TRUE (star.getToggleState());
+
+    // With the library open the list shows the same mark, and the star still works.
+    click ("Browse");
+    EXPECT_TRUE (library().getEntries()[(size_t) bankIndexOf ("Heliopause")].favourite);
+    click ("Favourite");
+    EXPECT_EQ (marker.loadFileAsString(), "0");
+    EXPECT_FALSE (star.getToggleState());
+    EXPECT_FALSE (library().getEntries()[(size_t) bankIndexOf ("Heliopause")].favourite);
+    click ("Browse");
+
+    // An evolved sound is in no list: there is nothing for the star to mark.
+    click ("Evolve");
+    EXPECT_FALSE (star.isEnabled());
+}
+
+TEST_F (EditorLibrary, AFavouriteThatCannotBeSavedSaysSoOnTheStatusLine)
+{
+    // A file where the favourites folder belongs: no marker can be written.
+    ASSERT_TRUE (mirn::favouritesFolder().replaceWithText ("in the way"));
+
+    click ("Favourite");
+    EXPECT_FALSE (button ("Favourite").getToggleState());
+    EXPECT_EQ (editor->statusMessage(), "Could not save favourites.");
+    EXPECT_EQ (editor->statusTicksLeft(), MirnEditor::favouriteFailureTicks);
+    ticks (MirnEditor::favouriteFailureTicks - 1);
+    EXPECT_EQ (editor->statusMessage(), "Could not save favourites.");
+    ticks (1);
+    EXPECT_TRUE (editor->statusMessage().isEmpty());
+
+    // With the library open, its own status line says it.
+    click ("Browse");
+    click ("Favourite");
+    EXPECT_EQ (library().getStatus(), "Could not save favourites.");
+    EXPECT_TRUE (editor->statusMessage().isEmpty());
+}
+
+// The whole walk with the keyboard alone in a real window: keys reach the
+// focused control through the window's own key dispatch.
+TEST_F (EditorLibrary, KeyboardAloneFindsTriesAndChoosesASound)
+{
+    OnScreen window (*editor, { 0, 0, 980, 660 });
+    auto& peer = *window.window.getPeer();
+    const auto key = [&] (const juce::KeyPress& k)
+    {
+        const bool used = peer.handleKeyPress (k);
+        drainMessages();
+        return used;
+    };
+
+    auto& browse = button ("Browse");
+    browse.grabKeyboardFocus();
+    ASSERT_TRUE (browse.hasKeyboardFocus (false));
+    key (juce::KeyPress (juce::KeyPress::returnKey));
+    ASSERT_TRUE (library().isVisible());
+    ASSERT_TRUE (named ("Find sounds").hasKeyboardFocus (false));
+
+    for (auto c : juce::String ("glass fifth"))
+        key (juce::KeyPress (0, juce::ModifierKeys(), c));
+    ASSERT_EQ (library().getVisibleRows().size(), 2u);
+
+    // The first result is the current sound; Down tries the second, Up goes back.
+    const int first = 0, second = bankIndexOf ("Silica Cathedral");
+    ASSERT_EQ (processor->factoryIndex.load(), first);
+    ASSERT_GT (second, first);
+    for (const auto& [keyCode, expected] : { std::pair { juce::KeyPress::downKey, second },
+                                             std::pair { juce::KeyPress::upKey, first },
+                                             std::pair { juce::KeyPress::downKey, second } })
+    {
+        EXPECT_TRUE (key (juce::KeyPress (keyCode)));
+        const auto& sound = mirn::factorySounds()[(size_t) expected];
+        EXPECT_EQ (processor->factoryIndex.load(), expected);
+        EXPECT_EQ (box ("Sound library").getText(), juce::String (sound.name));
+        EXPECT_GT (mirn::test::heldNoteLevel (*processor), 1.0e-3) << sound.name;
+    }
+
+    EXPECT_TRUE (key (juce::KeyPress (juce::KeyPress::returnKey)));
+    EXPECT_FALSE (library().isVisible());
+    EXPECT_FALSE (browse.getToggleState());
+    EXPECT_EQ (processor->currentSoundName(), "Silica Cathedral");
+    EXPECT_EQ (box ("Sound library").getText(), "Silica Cathedral");
+    EXPECT_EQ (editor->description(), juce::String (mirn::factorySounds()[(size_t) second].description));
+}
