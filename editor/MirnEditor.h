@@ -61,6 +61,8 @@ public:
 
     // One 12 Hz tick: what the timer does, callable directly.
     void tick() { timerCallback(); }
+    // Stops the timer, for a caller that runs the ticks itself with tick().
+    void stopTicking() { stopTimer(); }
 
     // The transform from design units to window pixels.
     juce::AffineTransform designTransform() const noexcept;

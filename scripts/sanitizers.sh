@@ -3,7 +3,8 @@
 #
 #   scripts/sanitizers.sh [address|thread|all]    (default: all)
 #
-# address: AddressSanitizer + UndefinedBehaviorSanitizer, every unit suite
+# address: AddressSanitizer + UndefinedBehaviorSanitizer, every unit suite and
+#          the editor suite
 #          (the same tree builds the fuzzers, see scripts/fuzz.sh).
 # thread:  ThreadSanitizer, the suites that drive the processor from two threads.
 # Build trees: build-asan/ and build-tsan/ beside the sources (override with
@@ -16,10 +17,10 @@ jobs=${JOBS:-6}
 mode=${1:-all}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
 
-# Unit suites and the fuzz corpus replay; host tests load the plug-in bundle,
-# which is not built here.
-unit_targets='core|engine|effects|harmony|sequencer|library|realtime|fuzz_replay'
-unit_labels='core|engine|effects|harmony|sequencer|library|realtime|fuzz'
+# Unit suites, the editor suite and the fuzz corpus replay; host tests load
+# the plug-in bundle, which is not built here.
+unit_targets='core|engine|effects|harmony|sequencer|library|realtime|ui|fuzz_replay'
+unit_labels='core|engine|effects|harmony|sequencer|library|realtime|ui|fuzz'
 
 # shellcheck source=scripts/clang-trees.sh
 source "$root/scripts/clang-trees.sh"

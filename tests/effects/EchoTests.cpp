@@ -96,7 +96,9 @@ TEST (Echo, TimeChangeGlidesWhileSoundingAndJumpsWhenTold)
         const double onset = (double) peakIndex (s.left, 1, s.size()) / rate;
         EXPECT_NEAR (onset, jump ? 0.53 : glideOnset, 0.001) << (jump ? "jump" : "glide");
         if (jump)
+        {
             EXPECT_DOUBLE_EQ (rig.chain.echoDelayLeft(), 530.0 * 48.0);
+        }
     }
 }
 

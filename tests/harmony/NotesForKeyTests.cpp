@@ -162,8 +162,10 @@ TEST_F (NotesForKeySweep, ScaleChordsUseOnlyScaleTonesInEveryScale)
                         ASSERT_LE (played.size(), 9u);
                         const size_t wanted = tones == 0 ? 3u : (size_t) tones + 1;
                         if (voicing == 0)
+                        {
                             ASSERT_TRUE (played.size() == wanted || (tones == 0 && played.size() == 4u))
                                 << scale << " " << tonic << " " << tones << " " << key;
+                        }
                         for (const int n : played)
                             ASSERT_TRUE ((scaleMask >> mirn::pitchClass (n)) & 1)
                                 << "scale " << scale << " tonic " << tonic << " key " << key << " note " << n;

@@ -38,7 +38,13 @@ protected:
         folder.deleteRecursively();
     }
 
-    void open() { editor = std::make_unique<MirnEditor> (*processor); }
+    // The tests drive the editor's ticks themselves (ticks()), so its own
+    // timer must not add ticks of its own while messages are pumped.
+    void open()
+    {
+        editor = std::make_unique<MirnEditor> (*processor);
+        editor->stopTicking();
+    }
 
     juce::Button& button (const juce::String& text)
     {
