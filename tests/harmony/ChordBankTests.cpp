@@ -216,7 +216,7 @@ TEST_F (ChordBanks, SizeLimitIsCheckedBeforeParsing)
     const auto valid = validBank()->toString();
     const auto padded = [&] (int totalBytes)
     {
-        const int fill = totalBytes - valid.getNumBytesAsUTF8() - 7;
+        const int fill = totalBytes - (int) valid.getNumBytesAsUTF8() - 7;
         return valid + "<!--" + juce::String::repeatedString (" ", (size_t) fill) + "-->";
     };
     const auto file = bankFile ("big.kx12bank");
