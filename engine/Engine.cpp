@@ -303,20 +303,16 @@ void Engine::renderVoices (float* left, float* right, int n)
         orbitDisplayPhase.store (orbitPhase, std::memory_order_relaxed);
 
     const PassConstants pass = makePassConstants (tables, current, sampleRate, tailDecay);
+    const ModulationInputs inputs { smoothedChannels.data(), &current, orbit, orbitPhase, tidePhase };
 
     Voice* sounding[numVoices];
-    LayerSetup setups[numVoices];
     int count = 0;
     for (auto& v : voiceRecords)
-    {
-        if (! v.active)
-            continue;
-        const VoiceModulation modulation =
-            modulateVoice (v, smoothedChannels[(size_t) v.channel], orbit, current, orbitPhase, tidePhase);
-        setups[count] = setUpLayers (modulation, current, pass);
-        sounding[count++] = &v;
-    }
+        if (v.active)
+            sounding[count++] = &v;
 
+    LayerSetup setups[numVoices];
+    voiceSetUp (path) (sounding, count, inputs, pass, setups);
     voiceRenderer (path) (sounding, setups, count, pass, left, right, n);
 
     for (int i = 0; i < count; ++i)

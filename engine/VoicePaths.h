@@ -8,6 +8,7 @@
 
 #include "Simd.h"
 #include "ToneLayers.h"
+#include "VoiceSetup.h"
 
 namespace mirn
 {
@@ -20,6 +21,16 @@ void renderVoicesSse2 (Voice* const* voices, const LayerSetup* setups, int count
 // Only on a CPU for which simd::supports (simd::Path::avx2) holds.
 void renderVoicesAvx2 (Voice* const* voices, const LayerSetup* setups, int count, const PassConstants& pass,
                        float* left, float* right, int n) noexcept;
+
+// The setup that goes with each path: the reference one voice at a time for
+// the scalar path, the same values in lanes for the vector paths.
+using VoiceSetUp = void (*) (const Voice* const* voices, int count, const ModulationInputs& inputs,
+                             const PassConstants& pass, LayerSetup* setups) noexcept;
+
+inline VoiceSetUp voiceSetUp (simd::Path path) noexcept
+{
+    return path == simd::Path::scalar ? setUpVoices : setUpVoicesInLanes;
+}
 
 inline VoiceRenderer voiceRenderer (simd::Path path) noexcept
 {
