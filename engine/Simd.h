@@ -20,6 +20,7 @@ struct Sse2
     using Int = __m128i;
 
     static Float load (const float* p) noexcept { return _mm_load_ps (p); }
+    static Float loadUnaligned (const float* p) noexcept { return _mm_loadu_ps (p); }
     static void store (float* p, Float v) noexcept { _mm_store_ps (p, v); }
     static Int loadInt (const uint32_t* p) noexcept { return _mm_load_si128 ((const __m128i*) p); }
     static void storeInt (uint32_t* p, Int v) noexcept { _mm_store_si128 ((__m128i*) p, v); }
@@ -30,6 +31,7 @@ struct Sse2
     static Float sub (Float a, Float b) noexcept { return _mm_sub_ps (a, b); }
     static Float mul (Float a, Float b) noexcept { return _mm_mul_ps (a, b); }
     static Float div (Float a, Float b) noexcept { return _mm_div_ps (a, b); }
+    static Float sqrt (Float a) noexcept { return _mm_sqrt_ps (a); }
     static Float mulAdd (Float a, Float b, Float c) noexcept { return _mm_add_ps (_mm_mul_ps (a, b), c); }
     static Float min (Float a, Float b) noexcept { return _mm_min_ps (a, b); }
     static Float abs (Float a) noexcept { return _mm_andnot_ps (_mm_set1_ps (-0.0f), a); }

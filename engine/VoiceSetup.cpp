@@ -1,6 +1,7 @@
 #include "VoiceSetup.h"
 
 #include "Simd.h"
+#include "TableLanes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,9 +111,7 @@ F sineLanes (const float* sine, F p) noexcept
 {
     F fraction = V::sub (p, V::toFloat (V::truncate (p)));
     fraction = V::select (V::less (fraction, constant (0.0f)), V::add (fraction, constant (1.0f)), fraction);
-    const F x = V::mul (fraction, constant ((float) tableSize));
-    const I whole = V::truncate (x);
-    return V::lookup (sine, V::andInt (whole, V::setInt (tableSize - 1)), V::sub (x, V::toFloat (whole)));
+    return lookupLanes (sine, fraction);
 }
 
 // The library function, lane by lane.
