@@ -310,10 +310,7 @@ void Engine::renderVoices (float* left, float* right, int n)
     for (auto& v : voiceRecords)
         if (v.active)
             sounding[count++] = &v;
-
-    LayerSetup setups[numVoices];
-    voiceSetUp (path) (sounding, count, inputs, pass, setups);
-    voiceRenderer (path) (sounding, setups, count, pass, left, right, n);
+    voiceRenderer (path) (sounding, count, inputs, pass, left, right, n);
 
     for (int i = 0; i < count; ++i)
         if (sounding[i]->releasing && sounding[i]->level < freeLevel)

@@ -1,5 +1,7 @@
 #include "ToneLayers.h"
 
+#include "VoicePaths.h"
+
 #include <algorithm>
 
 namespace mirn
@@ -118,11 +120,11 @@ PassConstants makePassConstants (const Wavetables& tables, const ParameterSnapsh
     return pass;
 }
 
-void renderVoicesScalar (Voice* const* voices, const LayerSetup* setups, int count, const PassConstants& pass,
+void renderVoicesScalar (Voice* const* voices, int count, const ModulationInputs& inputs, const PassConstants& pass,
                          float* left, float* right, int n) noexcept
 {
     for (int v = 0; v < count; ++v)
-        renderOneVoice (*voices[v], setups[v], pass, left, right, n);
+        renderOneVoice (*voices[v], setUpVoice (*voices[v], inputs, pass), pass, left, right, n);
 }
 
 } // namespace mirn

@@ -80,9 +80,4 @@ inline int32_t sineOffset (const Wavetables& tables) noexcept { return (int32_t)
 // voice never keeps computing with denormal numbers.
 constexpr float negligibleState = 1.0e-20f;
 
-// Scalar reference: adds n samples of each voice to left and right and
-// advances its state.
-void renderVoicesScalar (Voice* const* voices, const LayerSetup* setups, int count, const PassConstants& pass,
-                         float* left, float* right, int n) noexcept;
-
 } // namespace mirn

@@ -68,16 +68,23 @@ LayerSetup setUpLayers (const VoiceModulation& modulation, const ParameterSnapsh
     return s;
 }
 
-void setUpVoices (const Voice* const* voices, int count, const ModulationInputs& in, const PassConstants& pass,
-                  LayerSetup* setups) noexcept
+LayerSetup setUpVoice (const Voice& voice, const ModulationInputs& in, const PassConstants& pass) noexcept
 {
-    for (int i = 0; i < count; ++i)
-    {
-        const Voice& v = *voices[i];
-        const VoiceModulation modulation =
-            modulateVoice (v, in.channels[v.channel], in.orbit, *in.current, in.orbitPhase, in.tidePhase);
-        setups[i] = setUpLayers (modulation, *in.current, pass);
-    }
+    const VoiceModulation modulation =
+        modulateVoice (voice, in.channels[voice.channel], in.orbit, *in.current, in.orbitPhase, in.tidePhase);
+    return setUpLayers (modulation, *in.current, pass);
+}
+
+LayerSetup LayerLanes::lane (int l) const noexcept
+{
+    const auto i = (size_t) l;
+    return { .tableLow = (int32_t) tableLow[i], .tableHigh = (int32_t) tableHigh[i], .morphFraction = morph[i],
+             .incrementA = incA[i], .incrementB = incB[i], .incrementFoundation = incF[i],
+             .incrementCorona = incC[i], .incrementUpper = incU[i],
+             .mirnALeft = mirnALeft[i], .mirnARight = mirnARight[i], .mirnBLeft = mirnBLeft[i],
+             .mirnBRight = mirnBRight[i], .coronaLeft = coronaLeft[i], .coronaRight = coronaRight[i],
+             .gainFoundation = gainF[i], .gainUpper = gainU[i], .gainNoise = gainN[i],
+             .filterCoefficient = filter[i], .amplitude = amplitude[i] };
 }
 
 //==============================================================================
@@ -149,7 +156,16 @@ I bandLanes (F highest, F limit) noexcept
     return band;
 }
 
-// One group of up to W voices, set up per lane into the arrays of Lanes.
+// phase::fromCycles, lane by lane.
+void incrementLanes (F cycles, uint32_t* increments) noexcept
+{
+    alignas (16) float lanes[W];
+    V::store (lanes, cycles);
+    for (int l = 0; l < W; ++l)
+        increments[l] = phase::fromCycles (lanes[l]);
+}
+
+// The inputs of up to W voices, lane by lane.
 struct Lanes
 {
     alignas (16) float voicePhase[W], frequency[W], velocityGain[W], depth[W];
@@ -158,7 +174,7 @@ struct Lanes
 } // namespace
 
 void setUpVoicesInLanes (const Voice* const* voices, int count, const ModulationInputs& in,
-                         const PassConstants& pass, LayerSetup* setups) noexcept
+                         const PassConstants& pass, LayerLanes& out) noexcept
 {
     const ParameterSnapshot& current = *in.current;
     const float* sine = pass.tables->sine;
@@ -176,18 +192,17 @@ void setUpVoicesInLanes (const Voice* const* voices, int count, const Modulation
     const F coronaScale = constant (current[param::halo] * 0.0055f);
     const F foundationScale = constant (current[param::foundation] * 0.008f);
     const F bandLimit = constant (0.46f * pass.sampleRate);
-    const float gainNoise = current[param::air] * 0.00052f;
+    const F gainNoise = constant (current[param::air] * 0.00052f);
     const F zero = constant (0.0f), one = constant (1.0f);
+    const I stationRows = V::setInt (numBands * (tableSize + 1)), bandRows = V::setInt (tableSize + 1);
 
     for (int first = 0; first < count; first += W)
     {
-        const int used = std::min (W, count - first);
-
-        // The per-voice and per-channel inputs; unused lanes repeat the last voice.
+        // The per-voice and per-channel inputs; lanes after the last voice repeat it.
         Lanes lanes;
         for (int l = 0; l < W; ++l)
         {
-            const Voice& v = *voices[first + std::min (l, used - 1)];
+            const Voice& v = *voices[std::min (first + l, count - 1)];
             const ChannelState& channel = in.channels[v.channel];
             lanes.voicePhase[l] = v.voicePhase;
             lanes.frequency[l] = channel.pitchBend != 0.0f ? v.frequency * std::exp2 (channel.pitchBend / 6.0f)
@@ -205,11 +220,12 @@ void setUpVoicesInLanes (const Voice* const* voices, int count, const Modulation
         // modulateVoice
         const F t = sineLanes (sine, V::add (orbitPhase, voicePhase));
         const F w = sineLanes (sine, V::add (V::add (V::mul (constant (0.79f), voicePhase), tidePhase), constant (0.37f)));
-        const F frequencyA = V::mul (f, exp2Lanes (V::div (V::sub (V::mul (V::mul (constant (7.0f), depth), t), halfSeparation),
-                                                           constant (1200.0f))));
-        const F frequencyB = V::mul (f, exp2Lanes (V::div (V::add (V::mul (V::mul (constant (9.0f), depth), w), halfSeparation),
-                                                           constant (1200.0f))));
-        const F morphPosition = V::add (V::add (V::mul (V::add (V::mul (constant (0.63f), t), V::mul (constant (0.25f), w)), depth),
+        const F detuneA = V::sub (V::mul (V::mul (constant (7.0f), depth), t), halfSeparation);
+        const F detuneB = V::add (V::mul (V::mul (constant (9.0f), depth), w), halfSeparation);
+        const F frequencyA = V::mul (f, exp2Lanes (V::div (detuneA, constant (1200.0f))));
+        const F frequencyB = V::mul (f, exp2Lanes (V::div (detuneB, constant (1200.0f))));
+        const F morphPosition = V::add (V::add (V::mul (V::add (V::mul (constant (0.63f), t), V::mul (constant (0.25f), w)),
+                                                        depth),
                                                 spectralOffset),
                                         V::mul (constant (0.45f), pressure));
         const F filterExponent = V::add (V::add (V::mul (t, sweep), V::mul (constant (1.8f), pressure)),
@@ -225,63 +241,32 @@ void setUpVoicesInLanes (const Voice* const* voices, int count, const Modulation
         const I truncated = V::truncate (morph);
         const I lastStation = V::setInt (numSpectra - 2);
         const I station = V::selectInt (V::lessInt (lastStation, truncated), lastStation, truncated);
-        const I band = bandLanes (highest, bandLimit);
+        const I table = V::addInt (V::mulInt (station, stationRows), V::mulInt (bandLanes (highest, bandLimit), bandRows));
         const F fC = V::mul (f, haloTune);
         const F cutoff = clamp (V::mul (cutoffBase, exp2Lanes (filterExponent)), constant (35.0f), cutoffCeiling);
         const F gM = V::mul (mirnScale, fadeLanes (highest, rate));
         const F gC = V::mul (coronaScale, fadeLanes (fC, rate));
         const F halfF = V::mul (constant (0.5f), f), upperF = V::mul (constant (1.503f), fC);
 
-        struct alignas (16)
-        {
-            uint32_t station[W], band[W];
-            float morphFraction[W], cyclesA[W], cyclesB[W], cyclesF[W], cyclesC[W], cyclesU[W];
-            float mirnALeft[W], mirnARight[W], mirnBLeft[W], mirnBRight[W], coronaLeft[W], coronaRight[W];
-            float gainFoundation[W], gainUpper[W], filter[W], amplitude[W];
-        } out;
-        V::storeInt (out.station, station);
-        V::storeInt (out.band, band);
-        V::store (out.morphFraction, V::sub (morph, V::toFloat (station)));
-        V::store (out.cyclesA, V::div (frequencyA, rate));
-        V::store (out.cyclesB, V::div (frequencyB, rate));
-        V::store (out.cyclesF, V::div (halfF, rate));
-        V::store (out.cyclesC, V::div (fC, rate));
-        V::store (out.cyclesU, V::div (upperF, rate));
-        V::store (out.mirnALeft, V::mul (V::add (constant (0.75f), J), gM));
-        V::store (out.mirnARight, V::mul (V::sub (constant (0.25f), J), gM));
-        V::store (out.mirnBLeft, V::mul (V::sub (constant (0.25f), J), gM));
-        V::store (out.mirnBRight, V::mul (V::add (constant (0.75f), J), gM));
-        V::store (out.coronaLeft, V::mul (V::sub (constant (0.87f), J), gC));
-        V::store (out.coronaRight, V::mul (V::add (constant (0.87f), J), gC));
-        V::store (out.gainFoundation, V::mul (foundationScale, fadeLanes (halfF, rate)));
-        V::store (out.gainUpper, V::mul (constant (0.34f), fadeLanes (upperF, rate)));
-        V::store (out.filter, V::sub (one, expLanes (V::div (V::mul (constant (-twoPi), cutoff), rate))));
-        V::store (out.amplitude, amplitude);
-
-        for (int l = 0; l < used; ++l)
-        {
-            LayerSetup& s = setups[first + l];
-            const int32_t table = ((int32_t) out.station[l] * numBands + (int32_t) out.band[l]) * (tableSize + 1);
-            s.tableLow = table;
-            s.tableHigh = table + numBands * (tableSize + 1);
-            s.morphFraction = out.morphFraction[l];
-            s.incrementA = phase::fromCycles (out.cyclesA[l]);
-            s.incrementB = phase::fromCycles (out.cyclesB[l]);
-            s.incrementFoundation = phase::fromCycles (out.cyclesF[l]);
-            s.incrementCorona = phase::fromCycles (out.cyclesC[l]);
-            s.incrementUpper = phase::fromCycles (out.cyclesU[l]);
-            s.mirnALeft = out.mirnALeft[l];
-            s.mirnARight = out.mirnARight[l];
-            s.mirnBLeft = out.mirnBLeft[l];
-            s.mirnBRight = out.mirnBRight[l];
-            s.coronaLeft = out.coronaLeft[l];
-            s.coronaRight = out.coronaRight[l];
-            s.gainFoundation = out.gainFoundation[l];
-            s.gainUpper = out.gainUpper[l];
-            s.gainNoise = gainNoise;
-            s.filterCoefficient = out.filter[l];
-            s.amplitude = out.amplitude[l];
-        }
+        V::storeInt (out.tableLow + first, table);
+        V::storeInt (out.tableHigh + first, V::addInt (table, stationRows));
+        V::store (out.morph + first, V::sub (morph, V::toFloat (station)));
+        incrementLanes (V::div (frequencyA, rate), out.incA + first);
+        incrementLanes (V::div (frequencyB, rate), out.incB + first);
+        incrementLanes (V::div (halfF, rate), out.incF + first);
+        incrementLanes (V::div (fC, rate), out.incC + first);
+        incrementLanes (V::div (upperF, rate), out.incU + first);
+        V::store (out.mirnALeft + first, V::mul (V::add (constant (0.75f), J), gM));
+        V::store (out.mirnARight + first, V::mul (V::sub (constant (0.25f), J), gM));
+        V::store (out.mirnBLeft + first, V::mul (V::sub (constant (0.25f), J), gM));
+        V::store (out.mirnBRight + first, V::mul (V::add (constant (0.75f), J), gM));
+        V::store (out.coronaLeft + first, V::mul (V::sub (constant (0.87f), J), gC));
+        V::store (out.coronaRight + first, V::mul (V::add (constant (0.87f), J), gC));
+        V::store (out.gainF + first, V::mul (foundationScale, fadeLanes (halfF, rate)));
+        V::store (out.gainU + first, V::mul (constant (0.34f), fadeLanes (upperF, rate)));
+        V::store (out.gainN + first, gainNoise);
+        V::store (out.filter + first, V::sub (one, expLanes (V::div (V::mul (constant (-twoPi), cutoff), rate))));
+        V::store (out.amplitude + first, amplitude);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <random>
@@ -106,11 +107,18 @@ TEST (VoiceSetup, LanesGiveTheReferenceValuesBitForBit)
                                             std::uniform_real_distribution<float> (0.0f, 1.0f) (random) };
             const PassConstants pass = makePassConstants (tables, current, situation.sampleRate, 0.0f);
 
-            std::vector<LayerSetup> reference (voices.size()), lanes (voices.size());
-            setUpVoices (pointers.data(), situation.voices, inputs, pass, reference.data());
-            setUpVoicesInLanes (pointers.data(), situation.voices, inputs, pass, lanes.data());
-            for (size_t i = 0; i < voices.size(); ++i)
-                ASSERT_TRUE (sameBits (reference[i], lanes[i]))
-                    << situation.what << ", round " << round << ", voice " << i << " (note " << voices[i].note << ")";
+            // In groups of eight lanes, as the widest path takes them.
+            for (int first = 0; first < situation.voices; first += LayerLanes::maxLanes)
+            {
+                const int count = std::min (LayerLanes::maxLanes, situation.voices - first);
+                LayerLanes lanes;
+                setUpVoicesInLanes (pointers.data() + first, count, inputs, pass, lanes);
+                for (int l = 0; l < count; ++l)
+                {
+                    const Voice& v = voices[(size_t) (first + l)];
+                    ASSERT_TRUE (sameBits (setUpVoice (v, inputs, pass), lanes.lane (l)))
+                        << situation.what << ", round " << round << ", voice " << first + l << " (note " << v.note << ")";
+                }
+            }
         }
 }
