@@ -121,25 +121,26 @@ F sineLanes (const float* sine, F p) noexcept
     return lookupLanes (sine, fraction);
 }
 
-// The library function, lane by lane.
+// The library function for the first `used` lanes; the lanes after them
+// repeat the last one.
 template <typename Function>
-F eachLane (F x, Function function) noexcept
+F eachLane (F x, int used, Function function) noexcept
 {
     alignas (16) float lanes[W];
     V::store (lanes, x);
-    for (float& value : lanes)
-        value = function (value);
+    for (int l = 0; l < W; ++l)
+        lanes[l] = l < used ? function (lanes[l]) : lanes[used - 1];
     return V::load (lanes);
 }
 
-F exp2Lanes (F x) noexcept
+F exp2Lanes (F x, int used) noexcept
 {
-    return eachLane (x, [] (float e) { return std::exp2 (e); });
+    return eachLane (x, used, [] (float e) { return std::exp2 (e); });
 }
 
-F expLanes (F x) noexcept
+F expLanes (F x, int used) noexcept
 {
-    return eachLane (x, [] (float e) { return std::exp (e); });
+    return eachLane (x, used, [] (float e) { return std::exp (e); });
 }
 
 // mirnBand: the loop stops at the first band whose product reaches the
@@ -156,13 +157,13 @@ I bandLanes (F highest, F limit) noexcept
     return band;
 }
 
-// phase::fromCycles, lane by lane.
-void incrementLanes (F cycles, uint32_t* increments) noexcept
+// phase::fromCycles for the first `used` lanes; the lanes after them repeat the last one.
+void incrementLanes (F cycles, int used, uint32_t* increments) noexcept
 {
     alignas (16) float lanes[W];
     V::store (lanes, cycles);
     for (int l = 0; l < W; ++l)
-        increments[l] = phase::fromCycles (lanes[l]);
+        increments[l] = l < used ? phase::fromCycles (lanes[l]) : increments[used - 1];
 }
 
 // The inputs of up to W voices, lane by lane.
@@ -199,10 +200,11 @@ void setUpVoicesInLanes (const Voice* const* voices, int count, const Modulation
     for (int first = 0; first < count; first += W)
     {
         // The per-voice and per-channel inputs; lanes after the last voice repeat it.
+        const int used = std::min (W, count - first);
         Lanes lanes;
         for (int l = 0; l < W; ++l)
         {
-            const Voice& v = *voices[std::min (first + l, count - 1)];
+            const Voice& v = *voices[first + std::min (l, used - 1)];
             const ChannelState& channel = in.channels[v.channel];
             lanes.voicePhase[l] = v.voicePhase;
             lanes.frequency[l] = channel.pitchBend != 0.0f ? v.frequency * std::exp2 (channel.pitchBend / 6.0f)
@@ -222,8 +224,8 @@ void setUpVoicesInLanes (const Voice* const* voices, int count, const Modulation
         const F w = sineLanes (sine, V::add (V::add (V::mul (constant (0.79f), voicePhase), tidePhase), constant (0.37f)));
         const F detuneA = V::sub (V::mul (V::mul (constant (7.0f), depth), t), halfSeparation);
         const F detuneB = V::add (V::mul (V::mul (constant (9.0f), depth), w), halfSeparation);
-        const F frequencyA = V::mul (f, exp2Lanes (V::div (detuneA, constant (1200.0f))));
-        const F frequencyB = V::mul (f, exp2Lanes (V::div (detuneB, constant (1200.0f))));
+        const F frequencyA = V::mul (f, exp2Lanes (V::div (detuneA, constant (1200.0f)), used));
+        const F frequencyB = V::mul (f, exp2Lanes (V::div (detuneB, constant (1200.0f)), used));
         const F morphPosition = V::add (V::add (V::mul (V::add (V::mul (constant (0.63f), t), V::mul (constant (0.25f), w)),
                                                         depth),
                                                 spectralOffset),
@@ -243,7 +245,7 @@ void setUpVoicesInLanes (const Voice* const* voices, int count, const Modulation
         const I station = V::selectInt (V::lessInt (lastStation, truncated), lastStation, truncated);
         const I table = V::addInt (V::mulInt (station, stationRows), V::mulInt (bandLanes (highest, bandLimit), bandRows));
         const F fC = V::mul (f, haloTune);
-        const F cutoff = clamp (V::mul (cutoffBase, exp2Lanes (filterExponent)), constant (35.0f), cutoffCeiling);
+        const F cutoff = clamp (V::mul (cutoffBase, exp2Lanes (filterExponent, used)), constant (35.0f), cutoffCeiling);
         const F gM = V::mul (mirnScale, fadeLanes (highest, rate));
         const F gC = V::mul (coronaScale, fadeLanes (fC, rate));
         const F halfF = V::mul (constant (0.5f), f), upperF = V::mul (constant (1.503f), fC);
@@ -251,11 +253,11 @@ void setUpVoicesInLanes (const Voice* const* voices, int count, const Modulation
         V::storeInt (out.tableLow + first, table);
         V::storeInt (out.tableHigh + first, V::addInt (table, stationRows));
         V::store (out.morph + first, V::sub (morph, V::toFloat (station)));
-        incrementLanes (V::div (frequencyA, rate), out.incA + first);
-        incrementLanes (V::div (frequencyB, rate), out.incB + first);
-        incrementLanes (V::div (halfF, rate), out.incF + first);
-        incrementLanes (V::div (fC, rate), out.incC + first);
-        incrementLanes (V::div (upperF, rate), out.incU + first);
+        incrementLanes (V::div (frequencyA, rate), used, out.incA + first);
+        incrementLanes (V::div (frequencyB, rate), used, out.incB + first);
+        incrementLanes (V::div (halfF, rate), used, out.incF + first);
+        incrementLanes (V::div (fC, rate), used, out.incC + first);
+        incrementLanes (V::div (upperF, rate), used, out.incU + first);
         V::store (out.mirnALeft + first, V::mul (V::add (constant (0.75f), J), gM));
         V::store (out.mirnARight + first, V::mul (V::sub (constant (0.25f), J), gM));
         V::store (out.mirnBLeft + first, V::mul (V::sub (constant (0.25f), J), gM));
@@ -265,7 +267,7 @@ void setUpVoicesInLanes (const Voice* const* voices, int count, const Modulation
         V::store (out.gainF + first, V::mul (foundationScale, fadeLanes (halfF, rate)));
         V::store (out.gainU + first, V::mul (constant (0.34f), fadeLanes (upperF, rate)));
         V::store (out.gainN + first, gainNoise);
-        V::store (out.filter + first, V::sub (one, expLanes (V::div (V::mul (constant (-twoPi), cutoff), rate))));
+        V::store (out.filter + first, V::sub (one, expLanes (V::div (V::mul (constant (-twoPi), cutoff), rate), used)));
         V::store (out.amplitude + first, amplitude);
     }
 }
