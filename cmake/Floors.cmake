@@ -38,6 +38,25 @@ add_custom_command(OUTPUT ${WENDRAL_INCLUDE_STAMP}
     VERBATIM)
 add_custom_target(wendral_include_check DEPENDS ${WENDRAL_INCLUDE_STAMP})
 
+# wendral_precompile_framework(target GROUP name): the framework's headers,
+# which nearly every file includes, parsed once for a whole group of targets
+# that compile with the same flags (the floors, the test programs) instead of
+# once per file. The first target of a group builds the header, the others
+# reuse it.
+function(wendral_precompile_framework target)
+    cmake_parse_arguments(PCH "" "GROUP" "" ${ARGN})
+    if(NOT WENDRAL_PRECOMPILED_HEADERS)
+        return()
+    endif()
+    get_property(first GLOBAL PROPERTY WENDRAL_PCH_${PCH_GROUP})
+    if(first)
+        target_precompile_headers(${target} REUSE_FROM ${first})
+    else()
+        target_precompile_headers(${target} PRIVATE <juce_audio_processors/juce_audio_processors.h>)
+        set_property(GLOBAL PROPERTY WENDRAL_PCH_${PCH_GROUP} ${target})
+    endif()
+endfunction()
+
 # wendral_add_floor(name FOLDERS folder... [LINKS floor...])
 # Creates the static library wendral_<name> from the .cpp files of the folders
 # (a folder's ui/ subfolder belongs to the editor floor, not to it).
@@ -68,4 +87,5 @@ function(wendral_add_floor name)
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON)
     add_dependencies(wendral_${name} wendral_include_check)
+    wendral_precompile_framework(wendral_${name} GROUP floors)
 endfunction()
