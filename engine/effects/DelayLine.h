@@ -46,12 +46,12 @@ public:
         int r = writePosition - whole;
         if (r < 0)
             r += length();
-        const float* b = buffer.data();
         if (r >= 1 && r + n <= length())
         {
             // The run and the sample before it lie in one piece: a plain loop the compiler vectorises.
+            const float* stored = buffer.data() + r;
             for (int i = 0; i < n; ++i)
-                out[i] = b[r + i] + (b[r + i - 1] - b[r + i]) * fraction;
+                out[i] = stored[i] + (stored[i - 1] - stored[i]) * fraction;
             return;
         }
         for (int i = 0; i < n; ++i)
