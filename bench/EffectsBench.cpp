@@ -79,7 +79,29 @@ void BM_EffectsChainSendsOffTailsEnded (benchmark::State& state)
 }
 BENCHMARK (BM_EffectsChainSendsOffTailsEnded);
 
-
+// One effect at a time, every other send and mix at 0: where the chain's time goes.
+void BM_EffectsChainOneEffect (benchmark::State& state)
+{
+    struct Effect
+    {
+        const char* name;
+        int parameter;
+        float value;
+    };
+    constexpr Effect effects[] = {
+        { "hall", mirn::param::roomMix, 40.0f },      { "chorus", mirn::param::chorusMix, 40.0f },
+        { "saturation", mirn::param::satMix, 40.0f }, { "flanger", mirn::param::flangerMix, 40.0f },
+        { "echo", mirn::param::echo, 50.0f },         { "diffusion network", mirn::param::space, 50.0f },
+    };
+    const Effect& effect = effects[state.range (0)];
+    auto p = mirn::ParameterSnapshot::defaults();
+    p[mirn::param::echo] = 0.0f;
+    p[mirn::param::space] = 0.0f;
+    p[effect.parameter] = effect.value;
+    state.SetLabel (effect.name);
+    runChain (state, p);
+}
+BENCHMARK (BM_EffectsChainOneEffect)->DenseRange (0, 5);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -303,21 +303,14 @@ void Engine::renderVoices (float* left, float* right, int n)
         orbitDisplayPhase.store (orbitPhase, std::memory_order_relaxed);
 
     const PassConstants pass = makePassConstants (tables, current, sampleRate, tailDecay);
+    const ModulationInputs inputs { smoothedChannels.data(), &current, orbit, orbitPhase, tidePhase };
 
     Voice* sounding[numVoices];
-    LayerSetup setups[numVoices];
     int count = 0;
     for (auto& v : voiceRecords)
-    {
-        if (! v.active)
-            continue;
-        const VoiceModulation modulation =
-            modulateVoice (v, smoothedChannels[(size_t) v.channel], orbit, current, orbitPhase, tidePhase);
-        setups[count] = setUpLayers (modulation, current, pass);
-        sounding[count++] = &v;
-    }
-
-    voiceRenderer (path) (sounding, setups, count, pass, left, right, n);
+        if (v.active)
+            sounding[count++] = &v;
+    voiceRenderer (path) (sounding, count, inputs, pass, left, right, n);
 
     for (int i = 0; i < count; ++i)
         if (sounding[i]->releasing && sounding[i]->level < freeLevel)

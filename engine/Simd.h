@@ -20,6 +20,7 @@ struct Sse2
     using Int = __m128i;
 
     static Float load (const float* p) noexcept { return _mm_load_ps (p); }
+    static Float loadUnaligned (const float* p) noexcept { return _mm_loadu_ps (p); }
     static void store (float* p, Float v) noexcept { _mm_store_ps (p, v); }
     static Int loadInt (const uint32_t* p) noexcept { return _mm_load_si128 ((const __m128i*) p); }
     static void storeInt (uint32_t* p, Int v) noexcept { _mm_store_si128 ((__m128i*) p, v); }
@@ -29,10 +30,14 @@ struct Sse2
     static Float add (Float a, Float b) noexcept { return _mm_add_ps (a, b); }
     static Float sub (Float a, Float b) noexcept { return _mm_sub_ps (a, b); }
     static Float mul (Float a, Float b) noexcept { return _mm_mul_ps (a, b); }
+    static Float div (Float a, Float b) noexcept { return _mm_div_ps (a, b); }
+    static Float sqrt (Float a) noexcept { return _mm_sqrt_ps (a); }
     static Float mulAdd (Float a, Float b, Float c) noexcept { return _mm_add_ps (_mm_mul_ps (a, b), c); }
     static Float min (Float a, Float b) noexcept { return _mm_min_ps (a, b); }
     static Float abs (Float a) noexcept { return _mm_andnot_ps (_mm_set1_ps (-0.0f), a); }
     static Float less (Float a, Float b) noexcept { return _mm_cmplt_ps (a, b); }
+    // All bits set where a >= b does not hold, a NaN lane included.
+    static Float notGreaterOrEqual (Float a, Float b) noexcept { return _mm_cmpnge_ps (a, b); }
     // Lanes of a where mask is set, else lanes of b.
     static Float select (Float mask, Float a, Float b) noexcept
     {
@@ -43,6 +48,12 @@ struct Sse2
     static Int andInt (Int a, Int b) noexcept { return _mm_and_si128 (a, b); }
     template <int bits>
     static Int shiftRight (Int a) noexcept { return _mm_srli_epi32 (a, bits); }
+    // Signed lanes: all bits set where a < b.
+    static Int lessInt (Int a, Int b) noexcept { return _mm_cmplt_epi32 (a, b); }
+    static Int selectInt (Int mask, Int a, Int b) noexcept
+    {
+        return _mm_or_si128 (_mm_and_si128 (mask, a), _mm_andnot_si128 (mask, b));
+    }
     // Low 32 bits of each lane's product (SSE2 has no 32-bit lane multiply).
     static Int mulInt (Int a, Int b) noexcept
     {
@@ -53,6 +64,9 @@ struct Sse2
     }
     // Signed lanes to float.
     static Float toFloat (Int a) noexcept { return _mm_cvtepi32_ps (a); }
+    static Int bitsOf (Float a) noexcept { return _mm_castps_si128 (a); }
+    // Float lanes to signed integers, rounded toward zero as a cast rounds.
+    static Int truncate (Float a) noexcept { return _mm_cvttps_epi32 (a); }
 
     // Linear interpolation of base[index], base[index + 1] by fraction, per lane.
     static Float lookup (const float* base, Int index, Float fraction) noexcept
@@ -104,18 +118,33 @@ struct Avx2
     WENDRAL_AVX2 static Int mulInt (Int a, Int b) noexcept { return _mm256_mullo_epi32 (a, b); }
     WENDRAL_AVX2 static Float toFloat (Int a) noexcept { return _mm256_cvtepi32_ps (a); }
 
+    // Eight 64-bit loads rather than gathers: on the CPUs measured a gather
+    // of four pairs costs more than the loads and shuffles that replace it.
     WENDRAL_AVX2 static Float lookup (const float* base, Int index, Float fraction) noexcept
     {
-        // Two gathers of four 64-bit pairs (a point and its right neighbour).
-        const __m256i low = _mm256_i32gather_epi64 ((const long long*) base, _mm256_castsi256_si128 (index), 4);
-        const __m256i high = _mm256_i32gather_epi64 ((const long long*) base, _mm256_extracti128_si256 (index, 1), 4);
-        const __m256 a = _mm256_castsi256_ps (low), b = _mm256_castsi256_ps (high);
-        // Within each 128-bit half: lanes 0 1 4 5 | 2 3 6 7; then put them in order.
-        const __m256 hereMixed = _mm256_shuffle_ps (a, b, _MM_SHUFFLE (2, 0, 2, 0));
-        const __m256 nextMixed = _mm256_shuffle_ps (a, b, _MM_SHUFFLE (3, 1, 3, 1));
-        const __m256 here = _mm256_castpd_ps (_mm256_permute4x64_pd (_mm256_castps_pd (hereMixed), _MM_SHUFFLE (3, 1, 2, 0)));
-        const __m256 next = _mm256_castpd_ps (_mm256_permute4x64_pd (_mm256_castps_pd (nextMixed), _MM_SHUFFLE (3, 1, 2, 0)));
+        // The indices two by two, as 64-bit words.
+        const __m128i low = _mm256_castsi256_si128 (index), high = _mm256_extracti128_si256 (index, 1);
+        const uint64_t at01 = (uint64_t) _mm_cvtsi128_si64 (low), at23 = (uint64_t) _mm_extract_epi64 (low, 1);
+        const uint64_t at45 = (uint64_t) _mm_cvtsi128_si64 (high), at67 = (uint64_t) _mm_extract_epi64 (high, 1);
+        // Each 64-bit load fetches a point and its right neighbour.
+        const __m128 lanes02 = loadPairs (base + (uint32_t) at01, base + (uint32_t) at23);
+        const __m128 lanes13 = loadPairs (base + (at01 >> 32), base + (at23 >> 32));
+        const __m128 lanes46 = loadPairs (base + (uint32_t) at45, base + (uint32_t) at67);
+        const __m128 lanes57 = loadPairs (base + (at45 >> 32), base + (at67 >> 32));
+        const __m256 even = _mm256_insertf128_ps (_mm256_castps128_ps256 (lanes02), lanes46, 1);
+        const __m256 odd = _mm256_insertf128_ps (_mm256_castps128_ps256 (lanes13), lanes57, 1);
+        const __m256 first = _mm256_unpacklo_ps (even, odd);  // here and next of lanes 0 1 | 4 5
+        const __m256 second = _mm256_unpackhi_ps (even, odd); // and of lanes 2 3 | 6 7
+        const __m256 here = _mm256_shuffle_ps (first, second, _MM_SHUFFLE (1, 0, 1, 0));
+        const __m256 next = _mm256_shuffle_ps (first, second, _MM_SHUFFLE (3, 2, 3, 2));
         return _mm256_fmadd_ps (_mm256_sub_ps (next, here), fraction, here);
+    }
+
+private:
+    // The two floats at a, then the two at b.
+    WENDRAL_AVX2 static __m128 loadPairs (const float* a, const float* b) noexcept
+    {
+        return _mm_loadh_pi (_mm_castsi128_ps (_mm_loadl_epi64 ((const __m128i*) a)), (const __m64*) b);
     }
 };
 

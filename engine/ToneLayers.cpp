@@ -1,19 +1,13 @@
 #include "ToneLayers.h"
 
+#include "VoicePaths.h"
+
 #include <algorithm>
 
 namespace mirn
 {
 namespace
 {
-constexpr float twoPi = 6.2831854820251465f;
-
-// Gain of a component at frequency y: full up to 0.44 of the rate, silent from 0.48.
-float fade (float y, float sampleRate) noexcept
-{
-    return std::clamp ((0.48f - y / sampleRate) * 25.0f, 0.0f, 1.0f);
-}
-
 float flushNegligible (float value) noexcept
 {
     return std::fabs (value) < negligibleState ? 0.0f : value;
@@ -126,60 +120,11 @@ PassConstants makePassConstants (const Wavetables& tables, const ParameterSnapsh
     return pass;
 }
 
-int mirnBand (float highestMirnFrequency, float sampleRate) noexcept
-{
-    const float limit = 0.46f * sampleRate;
-    for (int band = 0; band < numBands - 1; ++band)
-        if (highestMirnFrequency * (float) (2 << band) >= limit)
-            return band;
-    return numBands - 1;
-}
-
-LayerSetup setUpLayers (const VoiceModulation& modulation, const ParameterSnapshot& current,
-                        const PassConstants& pass) noexcept
-{
-    const float rate = pass.sampleRate;
-    const float f = modulation.frequency;
-    const float highest = std::max (modulation.frequencyA, modulation.frequencyB);
-    const float morph = std::clamp (modulation.morph, 0.0f, 3.0f);
-    const int station = std::min ((int) morph, numSpectra - 2);
-    const int band = mirnBand (highest, rate);
-    const float fC = f * current[param::haloTune];
-    const float cutoff = std::clamp (current[param::cutoff] * std::exp2 (modulation.filterExponent), 35.0f, 0.43f * rate);
-    const float* base = tableBase (*pass.tables);
-
-    const float J = modulation.travel;
-    const float gM = current[param::cloud] * 0.0067f * fade (highest, rate);
-    const float gC = current[param::halo] * 0.0055f * fade (fC, rate);
-
-    LayerSetup s;
-    s.tableLow = (int32_t) (pass.tables->spectral[station][band] - base);
-    s.tableHigh = (int32_t) (pass.tables->spectral[station + 1][band] - base);
-    s.morphFraction = morph - (float) station;
-    s.incrementA = phase::fromCycles (modulation.frequencyA / rate);
-    s.incrementB = phase::fromCycles (modulation.frequencyB / rate);
-    s.incrementFoundation = phase::fromCycles (0.5f * f / rate);
-    s.incrementCorona = phase::fromCycles (fC / rate);
-    s.incrementUpper = phase::fromCycles (1.503f * fC / rate);
-    s.mirnALeft = (0.75f + J) * gM;
-    s.mirnARight = (0.25f - J) * gM;
-    s.mirnBLeft = (0.25f - J) * gM;
-    s.mirnBRight = (0.75f + J) * gM;
-    s.coronaLeft = (0.87f - J) * gC;
-    s.coronaRight = (0.87f + J) * gC;
-    s.gainFoundation = current[param::foundation] * 0.008f * fade (0.5f * f, rate);
-    s.gainUpper = 0.34f * fade (1.503f * fC, rate);
-    s.gainNoise = current[param::air] * 0.00052f;
-    s.filterCoefficient = 1.0f - std::exp (-twoPi * cutoff / rate);
-    s.amplitude = modulation.amplitude;
-    return s;
-}
-
-void renderVoicesScalar (Voice* const* voices, const LayerSetup* setups, int count, const PassConstants& pass,
+void renderVoicesScalar (Voice* const* voices, int count, const ModulationInputs& inputs, const PassConstants& pass,
                          float* left, float* right, int n) noexcept
 {
     for (int v = 0; v < count; ++v)
-        renderOneVoice (*voices[v], setups[v], pass, left, right, n);
+        renderOneVoice (*voices[v], setUpVoice (*voices[v], inputs, pass), pass, left, right, n);
 }
 
 } // namespace mirn

@@ -8,7 +8,6 @@
 // sample. The vector paths (VoicePaths.h) render several voices at once in
 // the lanes of one register. Audio thread; nothing here allocates.
 
-#include "Modulation.h"
 #include "ParameterSnapshot.h"
 #include "Voice.h"
 #include "Wavetables.h"
@@ -31,11 +30,6 @@ struct PassConstants
 
 PassConstants makePassConstants (const Wavetables& tables, const ParameterSnapshot& current, float sampleRate,
                                  float tailDecay) noexcept;
-
-// The table band for the higher of the two Mirn frequencies: the fewest
-// harmonics (2^band) whose highest one still reaches 0.46 of the rate, or all
-// 64 for low notes.
-int mirnBand (float highestMirnFrequency, float sampleRate) noexcept;
 
 // Oscillator phases are 32-bit fractions of a cycle, so they wrap for free:
 // the top 11 bits index a 2048-point table with a guard point, the low 21
@@ -77,9 +71,6 @@ struct LayerSetup
     float amplitude; // G
 };
 
-LayerSetup setUpLayers (const VoiceModulation& modulation, const ParameterSnapshot& current,
-                        const PassConstants& pass) noexcept;
-
 // The first float of the tables that LayerSetup's offsets count from, and
 // the offset of the sine table.
 inline const float* tableBase (const Wavetables& tables) noexcept { return tables.spectral[0][0]; }
@@ -88,10 +79,5 @@ inline int32_t sineOffset (const Wavetables& tables) noexcept { return (int32_t)
 // States that have decayed far below audibility are set to zero so that a
 // voice never keeps computing with denormal numbers.
 constexpr float negligibleState = 1.0e-20f;
-
-// Scalar reference: adds n samples of each voice to left and right and
-// advances its state.
-void renderVoicesScalar (Voice* const* voices, const LayerSetup* setups, int count, const PassConstants& pass,
-                         float* left, float* right, int n) noexcept;
 
 } // namespace mirn

@@ -10,6 +10,7 @@
 #include "RenderPass.h"
 #include "Simd.h"
 #include "ToneLayers.h"
+#include "VoiceSetup.h"
 
 #include <algorithm>
 #include <bit>
@@ -19,64 +20,40 @@ namespace mirn
 {
 namespace
 {
-// One group's per-pass values and states, lane by lane.
+// One group's per-pass values (set up in lanes) and its voices' states,
+// lane by lane.
 template <typename V>
 struct alignas (32) LaneRecords
 {
     static constexpr size_t W = (size_t) V::width;
-    uint32_t tableLow[W], tableHigh[W], sine[W];
-    uint32_t incA[W], incB[W], incF[W], incC[W], incU[W];
+    static_assert (V::width <= LayerLanes::maxLanes);
+    LayerLanes setup;
     uint32_t pA[W], pB[W], pF[W], pC[W], pU[W], seed[W];
-    float morph[W], mirnALeft[W], mirnARight[W], mirnBLeft[W], mirnBRight[W], coronaLeft[W], coronaRight[W];
-    float gainF[W], gainU[W], gainN[W], filter[W], amplitude[W];
     float releasing[W]; // all bits set in a releasing lane
     float level[W], attackRamp[W], bloomRamp[W], noisePrevious[W];
     float s1L[W], s1R[W], s2L[W], s2R[W], tailL[W], tailR[W], outL[W], outR[W];
 
-    // Unused lanes play silence: zero gains and states, phases that stand still.
-    void silence (size_t from, int32_t sineTable) noexcept
+    // Unused lanes play silence: no amplitude and zero states.
+    void silence (size_t from) noexcept
     {
         for (size_t l = from; l < W; ++l)
         {
-            tableLow[l] = tableHigh[l] = sine[l] = (uint32_t) sineTable;
-            incA[l] = incB[l] = incF[l] = incC[l] = incU[l] = 0;
+            setup.amplitude[l] = 0.0f;
             pA[l] = pB[l] = pF[l] = pC[l] = pU[l] = 0;
             seed[l] = 1;
-            morph[l] = mirnALeft[l] = mirnARight[l] = mirnBLeft[l] = mirnBRight[l] = coronaLeft[l] = coronaRight[l] = 0.0f;
-            gainF[l] = gainU[l] = gainN[l] = filter[l] = amplitude[l] = releasing[l] = 0.0f;
-            level[l] = attackRamp[l] = bloomRamp[l] = noisePrevious[l] = 0.0f;
+            releasing[l] = level[l] = attackRamp[l] = bloomRamp[l] = noisePrevious[l] = 0.0f;
             s1L[l] = s1R[l] = s2L[l] = s2R[l] = tailL[l] = tailR[l] = outL[l] = outR[l] = 0.0f;
         }
     }
 
-    void take (size_t l, const Voice& v, const LayerSetup& s, int32_t sineTable) noexcept
+    void take (size_t l, const Voice& v) noexcept
     {
-        sine[l] = (uint32_t) sineTable;
-        tableLow[l] = (uint32_t) s.tableLow;
-        tableHigh[l] = (uint32_t) s.tableHigh;
-        incA[l] = s.incrementA;
-        incB[l] = s.incrementB;
-        incF[l] = s.incrementFoundation;
-        incC[l] = s.incrementCorona;
-        incU[l] = s.incrementUpper;
         pA[l] = phase::fromCycles (v.phaseMirnA);
         pB[l] = phase::fromCycles (v.phaseMirnB);
         pF[l] = phase::fromCycles (v.phaseFoundation);
         pC[l] = phase::fromCycles (v.phaseCorona);
         pU[l] = phase::fromCycles (v.phaseCoronaUpper);
         seed[l] = v.noiseSeed;
-        morph[l] = s.morphFraction;
-        mirnALeft[l] = s.mirnALeft;
-        mirnARight[l] = s.mirnARight;
-        mirnBLeft[l] = s.mirnBLeft;
-        mirnBRight[l] = s.mirnBRight;
-        coronaLeft[l] = s.coronaLeft;
-        coronaRight[l] = s.coronaRight;
-        gainF[l] = s.gainFoundation;
-        gainU[l] = s.gainUpper;
-        gainN[l] = s.gainNoise;
-        filter[l] = s.filterCoefficient;
-        amplitude[l] = s.amplitude;
         const uint32_t allBits = ~0u;
         releasing[l] = v.releasing ? std::bit_cast<float> (allBits) : 0.0f;
         level[l] = v.level;
@@ -142,15 +119,17 @@ void renderGroup (LaneRecords<V>& r, const PassConstants& pass, int n, typename 
     using I = typename V::Int;
     const float* base = tableBase (*pass.tables);
 
-    const I incA = V::loadInt (r.incA), incB = V::loadInt (r.incB), incF = V::loadInt (r.incF);
-    const I incC = V::loadInt (r.incC), incU = V::loadInt (r.incU);
-    const I tableLow = V::loadInt (r.tableLow), tableHigh = V::loadInt (r.tableHigh), sine = V::loadInt (r.sine);
-    const F morph = V::load (r.morph);
-    const F mirnALeft = V::load (r.mirnALeft), mirnARight = V::load (r.mirnARight);
-    const F mirnBLeft = V::load (r.mirnBLeft), mirnBRight = V::load (r.mirnBRight);
-    const F coronaLeft = V::load (r.coronaLeft), coronaRight = V::load (r.coronaRight);
-    const F gainF = V::load (r.gainF), gainU = V::load (r.gainU), gainN = V::load (r.gainN);
-    const F a = V::load (r.filter), amplitude = V::load (r.amplitude), releasing = V::load (r.releasing);
+    const LayerLanes& u = r.setup;
+    const I incA = V::loadInt (u.incA), incB = V::loadInt (u.incB), incF = V::loadInt (u.incF);
+    const I incC = V::loadInt (u.incC), incU = V::loadInt (u.incU);
+    const I tableLow = V::loadInt (u.tableLow), tableHigh = V::loadInt (u.tableHigh);
+    const I sine = V::setInt ((uint32_t) sineOffset (*pass.tables));
+    const F morph = V::load (u.morph);
+    const F mirnALeft = V::load (u.mirnALeft), mirnARight = V::load (u.mirnARight);
+    const F mirnBLeft = V::load (u.mirnBLeft), mirnBRight = V::load (u.mirnBRight);
+    const F coronaLeft = V::load (u.coronaLeft), coronaRight = V::load (u.coronaRight);
+    const F gainF = V::load (u.gainF), gainU = V::load (u.gainU), gainN = V::load (u.gainN);
+    const F a = V::load (u.filter), amplitude = V::load (u.amplitude), releasing = V::load (r.releasing);
 
     const F one = V::set (1.0f), two = V::set (2.0f), three = V::set (3.0f);
     const F attackStep = V::set (pass.attackStep), releaseFactor = V::set (pass.releaseFactor);
@@ -239,19 +218,19 @@ void renderGroup (LaneRecords<V>& r, const PassConstants& pass, int n, typename 
     V::store (r.outR, outR);
 }
 
-// Renders `count` voices (at most V::width) as one group into the sums.
+// Sets up and renders `count` voices (at most V::width) as one group into the sums.
 template <typename V>
-void renderLaneGroup (Voice* const* voices, const LayerSetup* setups, int count, const PassConstants& pass, int n,
-                      typename V::Float* sumsLeft, typename V::Float* sumsRight) noexcept
+void renderLaneGroup (Voice* const* voices, int count, const ModulationInputs& inputs, const PassConstants& pass,
+                      int n, typename V::Float* sumsLeft, typename V::Float* sumsRight) noexcept
 {
     LaneRecords<V> records;
-    const int32_t sine = sineOffset (*pass.tables);
-    records.silence ((size_t) count, sine);
+    setUpVoicesInLanes (voices, count, inputs, pass, records.setup);
+    records.silence ((size_t) count);
     bool steady = true;
     for (int l = 0; l < count; ++l)
     {
         const Voice& v = *voices[l];
-        records.take ((size_t) l, v, setups[l], sine);
+        records.take ((size_t) l, v);
         steady = steady && ! v.releasing && v.attackRamp >= 1.0f && v.bloomRamp >= 1.0f;
     }
     if (steady)
@@ -285,7 +264,7 @@ void addLanes (const typename V::Float* sumsLeft, const typename V::Float* sumsR
 // fits the lanes of Narrow (the same or a narrower set) runs there instead,
 // so that a few voices do not pay for a whole wide register.
 template <typename Wide, typename Narrow>
-void renderVoiceLanes (Voice* const* voices, const LayerSetup* setups, int count, const PassConstants& pass,
+void renderVoiceLanes (Voice* const* voices, int count, const ModulationInputs& inputs, const PassConstants& pass,
                        float* left, float* right, int n) noexcept
 {
     typename Wide::Float wideLeft[maxPassLength], wideRight[maxPassLength];
@@ -299,7 +278,7 @@ void renderVoiceLanes (Voice* const* voices, const LayerSetup* setups, int count
         {
             for (int i = 0; i < n; ++i)
                 narrowLeft[i] = narrowRight[i] = Narrow::set (0.0f);
-            renderLaneGroup<Narrow> (voices + first, setups + first, remaining, pass, n, narrowLeft, narrowRight);
+            renderLaneGroup<Narrow> (voices + first, remaining, inputs, pass, n, narrowLeft, narrowRight);
             anyNarrow = true;
             break;
         }
@@ -307,7 +286,7 @@ void renderVoiceLanes (Voice* const* voices, const LayerSetup* setups, int count
             for (int i = 0; i < n; ++i)
                 wideLeft[i] = wideRight[i] = Wide::set (0.0f);
         const int lanes = std::min (Wide::width, remaining);
-        renderLaneGroup<Wide> (voices + first, setups + first, lanes, pass, n, wideLeft, wideRight);
+        renderLaneGroup<Wide> (voices + first, lanes, inputs, pass, n, wideLeft, wideRight);
         anyWide = true;
         first += lanes;
     }

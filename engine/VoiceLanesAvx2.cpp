@@ -22,10 +22,10 @@
 
 namespace mirn
 {
-void renderVoicesAvx2 (Voice* const* voices, const LayerSetup* setups, int count, const PassConstants& pass,
+void renderVoicesAvx2 (Voice* const* voices, int count, const ModulationInputs& inputs, const PassConstants& pass,
                        float* left, float* right, int n) noexcept
 {
-    renderVoiceLanes<simd::Avx2, simd::Sse2> (voices, setups, count, pass, left, right, n);
+    renderVoiceLanes<simd::Avx2, simd::Sse2> (voices, count, inputs, pass, left, right, n);
 }
 } // namespace mirn
 

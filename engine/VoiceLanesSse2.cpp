@@ -3,9 +3,9 @@
 
 namespace mirn
 {
-void renderVoicesSse2 (Voice* const* voices, const LayerSetup* setups, int count, const PassConstants& pass,
+void renderVoicesSse2 (Voice* const* voices, int count, const ModulationInputs& inputs, const PassConstants& pass,
                        float* left, float* right, int n) noexcept
 {
-    renderVoiceLanes<simd::Sse2, simd::Sse2> (voices, setups, count, pass, left, right, n);
+    renderVoiceLanes<simd::Sse2, simd::Sse2> (voices, count, inputs, pass, left, right, n);
 }
 } // namespace mirn

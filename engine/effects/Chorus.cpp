@@ -1,6 +1,7 @@
 #include "Chorus.h"
 
 #include "EffectMath.h"
+#include "engine/TableLanes.h"
 
 namespace mirn
 {
@@ -28,21 +29,44 @@ void Chorus::setPass (const ParameterSnapshot& current) noexcept
     wetShare = current[param::chorusMix] / 100.0f * 0.72f;
 }
 
-float Chorus::process (int channel, float input) noexcept
+void Chorus::process (float* left, float* right, int n) noexcept
 {
-    const float p = (float) channel * channelOffset + phase;
-    auto& line = lines[channel];
-    const float tap1 = line.read (sineCycle (sine, p + 0.37f) * depth + tapDelay1);
-    const float tap2 = line.read (sineCycle (sine, p) * depth + tapDelay2);
-    line.write (input);
+    using V = simd::Sse2;
+    // The phase of each sample of the pass, then each channel's tap delays
+    // four samples at a time.
+    alignas (16) float phases[lanePassLength];
+    passPhases (phase, increment, n, phases);
 
-    const float wet = 0.55f * tap2 + 0.45f * tap1;
-    return input + (wet - input) * wetShare;
+    float* channels[2] = { left, right };
+    for (int c = 0; c < 2; ++c)
+    {
+        alignas (16) float delay1[lanePassLength], delay2[lanePassLength];
+        const V::Float offset = V::set ((float) c * channelOffset);
+        const V::Float d = V::set (depth), centre1 = V::set (tapDelay1), centre2 = V::set (tapDelay2);
+        for (int i = 0; i < n; i += V::width)
+        {
+            const V::Float p = V::add (offset, V::load (phases + i));
+            V::store (delay1 + i, V::add (V::mul (sineCycleLanes (sine, V::add (p, V::set (0.37f))), d), centre1));
+            V::store (delay2 + i, V::add (V::mul (sineCycleLanes (sine, p), d), centre2));
+        }
+
+        auto& line = lines[c];
+        float* x = channels[c];
+        for (int i = 0; i < n; ++i)
+        {
+            const float input = x[i];
+            const float tap1 = line.read (delay1[i]);
+            const float tap2 = line.read (delay2[i]);
+            line.write (input);
+            const float wet = 0.55f * tap2 + 0.45f * tap1;
+            x[i] = input + (wet - input) * wetShare;
+        }
+    }
 }
 
-void Chorus::advance() noexcept
+void Chorus::advance (int n) noexcept
 {
-    advancePhase (phase, increment);
+    advancePhase (phase, increment, n);
 }
 
 } // namespace mirn

@@ -44,12 +44,33 @@ public:
         const int whole = (int) delay;
         const float fraction = delay - (float) whole;
         int r = writePosition - whole;
+        if (r < 0)
+            r += length();
+        if (r >= 1 && r + n <= length())
+        {
+            // The run and the sample before it lie in one piece: a plain loop the compiler vectorises.
+            const float* stored = buffer.data() + r;
+            for (int i = 0; i < n; ++i)
+                out[i] = stored[i] + (stored[i - 1] - stored[i]) * fraction;
+            return;
+        }
         for (int i = 0; i < n; ++i)
         {
             out[i] = readAt (r, fraction);
             if (++r == length())
                 r = 0;
         }
+    }
+
+    // Writes n samples, as n calls of write() would.
+    void writeRun (const float* values, int n) noexcept
+    {
+        const int first = std::min (n, length() - writePosition);
+        std::copy (values, values + first, buffer.begin() + writePosition);
+        std::copy (values + first, values + n, buffer.begin());
+        writePosition = first < n ? n - first : writePosition + n;
+        if (writePosition == length())
+            writePosition = 0;
     }
 
     // The stored sample at the write position: the oldest, delay = length.

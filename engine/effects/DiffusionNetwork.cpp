@@ -140,16 +140,19 @@ void DiffusionNetwork::writeNetwork (int n) noexcept
 
     constexpr float orthonormal = 0.35355338f; // 1 / sqrt (8)
     float passPeak = 0.0f;
+    for (int i = 0; i < n; ++i)
+        passPeak = std::max (passPeak, std::fabs (u[i]));
     for (int l = 0; l < numLines; ++l)
     {
         const float gain = orthonormal * decayGain[l];
         const float input = (l % 2 == 0) ? 1.0f : -1.0f;
+        float* v = y[l];
         for (int i = 0; i < n; ++i)
         {
-            const float v = y[l][i] * gain + input * u[i];
-            lines[l].write (v);
-            passPeak = std::max ({ passPeak, std::fabs (v), std::fabs (u[i]) });
+            v[i] = v[i] * gain + input * u[i];
+            passPeak = std::max (passPeak, std::fabs (v[i]));
         }
+        lines[l].writeRun (v, n);
     }
     watchForQuiet (n, passPeak);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 // Small helpers shared by the effects: one-pole and glide coefficients, LFO
-// sine reads and phase wrapping, and the mix level that counts as "on".
+// sine reads and phases, and the mix level that counts as "on".
 
+#include "engine/RenderPass.h"
+#include "engine/Simd.h"
 #include "engine/Wavetables.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mirn
@@ -41,6 +44,29 @@ inline void advancePhase (float& phase, float increment) noexcept
     phase += increment;
     if (phase >= 1.0f)
         phase -= (float) (int) phase;
+}
+
+// Advances an LFO phase by n samples, as n calls of advancePhase do.
+inline void advancePhase (float& phase, float increment, int n) noexcept
+{
+    for (int i = 0; i < n; ++i)
+        advancePhase (phase, increment);
+}
+
+// Per-sample values of one pass, with room to read them four at a time
+// (declare them alignas (16)).
+constexpr int lanePassLength = maxPassLength + simd::Sse2::width - 1;
+
+// The LFO phase at each of the n samples of a pass (zeros after them), and
+// the phase moved on past the pass.
+inline void passPhases (float& phase, float increment, int n, float* phases) noexcept
+{
+    for (int i = 0; i < n; ++i)
+    {
+        phases[i] = phase;
+        advancePhase (phase, increment);
+    }
+    std::fill (phases + n, phases + lanePassLength, 0.0f);
 }
 
 // Above this mix fraction an effect counts as switched on.

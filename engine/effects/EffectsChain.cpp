@@ -59,23 +59,16 @@ void EffectsChain::processInserts (float* left, float* right, int n, const Param
     chorus.setPass (current);
     flanger.setPass (current);
 
-    float* channels[2] = { left, right };
-    for (int i = 0; i < n; ++i)
-    {
-        for (int c = 0; c < 2; ++c)
-        {
-            float x = channels[c][i];
-            if (saturate)
-                x = saturation.process (c, x);
-            if (chorusOn)
-                x = chorus.process (c, x);
-            if (flangerOn)
-                x = flanger.process (c, x);
-            channels[c][i] = x;
-        }
-        chorus.advance();
-        flanger.advance();
-    }
+    if (saturate)
+        saturation.process (left, right, n);
+    if (chorusOn)
+        chorus.process (left, right, n);
+    else
+        chorus.advance (n);
+    if (flangerOn)
+        flanger.process (left, right, n);
+    else
+        flanger.advance (n);
 }
 
 void EffectsChain::process (float* left, float* right, int n, const ParameterSnapshot& current,

@@ -1,6 +1,7 @@
 #include "Flanger.h"
 
 #include "EffectMath.h"
+#include "engine/TableLanes.h"
 
 namespace mirn
 {
@@ -26,20 +27,43 @@ void Flanger::setPass (const ParameterSnapshot& current) noexcept
     wetShare = current[param::flangerMix] / 100.0f * 0.54f;
 }
 
-float Flanger::process (int channel, float input) noexcept
+void Flanger::process (float* left, float* right, int n) noexcept
 {
-    const float p = (float) channel * 0.22f + phase;
-    // The comb delay sweeps from 0.45 ms to 0.45 ms + the excursion, plus one sample.
-    const float delay = ((sineCycle (sine, p) + 1.0f) * sweep + 0.00045f) * sampleRate + 1.0f;
-    auto& line = lines[channel];
-    const float v = line.read (delay);
-    line.write (v * feedback + input);
-    return input + (v - input) * wetShare;
+    using V = simd::Sse2;
+    // The phase of each sample of the pass, then each channel's comb delays
+    // four samples at a time.
+    alignas (16) float phases[lanePassLength];
+    passPhases (phase, increment, n, phases);
+
+    float* channels[2] = { left, right };
+    for (int c = 0; c < 2; ++c)
+    {
+        // The comb delay sweeps from 0.45 ms to 0.45 ms + the excursion, plus one sample.
+        alignas (16) float delays[lanePassLength];
+        const V::Float offset = V::set ((float) c * 0.22f);
+        for (int i = 0; i < n; i += V::width)
+        {
+            const V::Float p = V::add (offset, V::load (phases + i));
+            const V::Float swept = V::add (V::mul (V::add (sineCycleLanes (sine, p), V::set (1.0f)), V::set (sweep)),
+                                           V::set (0.00045f));
+            V::store (delays + i, V::add (V::mul (swept, V::set (sampleRate)), V::set (1.0f)));
+        }
+
+        auto& line = lines[c];
+        float* x = channels[c];
+        for (int i = 0; i < n; ++i)
+        {
+            const float input = x[i];
+            const float v = line.read (delays[i]);
+            line.write (v * feedback + input);
+            x[i] = input + (v - input) * wetShare;
+        }
+    }
 }
 
-void Flanger::advance() noexcept
+void Flanger::advance (int n) noexcept
 {
-    advancePhase (phase, increment);
+    advancePhase (phase, increment, n);
 }
 
 } // namespace mirn

@@ -19,10 +19,11 @@ public:
 
     void setPass (const ParameterSnapshot& current) noexcept;
 
-    float process (int channel, float input) noexcept;
+    // Runs both channels of a pass of n <= maxPassLength samples in place.
+    void process (float* left, float* right, int n) noexcept;
 
-    // Called once after both channels of a sample.
-    void advance() noexcept;
+    // Moves the sweep on by n samples, as a pass does.
+    void advance (int n) noexcept;
 
 private:
     DelayLine lines[2];

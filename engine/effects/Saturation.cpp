@@ -1,6 +1,7 @@
 #include "Saturation.h"
 
 #include "EffectMath.h"
+#include "engine/Simd.h"
 
 #include <cmath>
 
@@ -47,18 +48,46 @@ void Saturation::setPass (const ParameterSnapshot& current, float sampleRate) no
     mix = current[param::satMix] / 100.0f;
 }
 
-float Saturation::process (int channel, float input) noexcept
+void Saturation::process (float* left, float* right, int n) noexcept
 {
-    auto& s = state[channel];
-    const float x = drive * input;
-    const float mid = (x + s.previous) * 0.5f + bias;
-    s.previous = x;
+    float* channels[2] = { left, right };
+    alignas (16) float shaped[2][maxPassLength];
+    for (int c = 0; c < 2; ++c)
+        shape (channels[c], n, state[c].previous, shaped[c]);
 
-    // Averaging the curve at the sample and at the half-sample midpoint softens
-    // aliasing; subtracting the curve at the bias removes the offset it adds.
-    const float y = ((softCurve (x + bias) + softCurve (mid)) * 0.5f - biasCurve) * compensation;
-    s.lowpass += (y - s.lowpass) * toneCoefficient;
-    return input + (blockOffset (s, s.lowpass) - input) * mix;
+    // The tone low-pass and the offset removal, both channels side by side.
+    for (int i = 0; i < n; ++i)
+        for (int c = 0; c < 2; ++c)
+        {
+            auto& s = state[c];
+            s.lowpass += (shaped[c][i] - s.lowpass) * toneCoefficient;
+            const float input = channels[c][i];
+            channels[c][i] = input + (blockOffset (s, s.lowpass) - input) * mix;
+        }
+}
+
+// The curve of each sample of one channel, four at a time. Averaging it at
+// the sample and at the half-sample midpoint softens aliasing; subtracting
+// the curve at the bias removes the offset it adds.
+void Saturation::shape (const float* input, int n, float& previous, float* y) const noexcept
+{
+    using V = simd::Sse2;
+    const auto curve = [] (V::Float u) { return V::div (u, V::sqrt (V::add (V::mul (u, u), V::set (1.0f)))); };
+
+    // x[i + 1] is the driven sample i, x[0] the last one of the pass before.
+    alignas (16) float x[maxPassLength + V::width] {};
+    x[0] = previous;
+    for (int i = 0; i < n; ++i)
+        x[i + 1] = drive * input[i];
+    previous = x[n];
+
+    for (int i = 0; i < n; i += V::width)
+    {
+        const V::Float driven = V::loadUnaligned (x + i + 1);
+        const V::Float mid = V::add (V::mul (V::add (driven, V::loadUnaligned (x + i)), V::set (0.5f)), V::set (bias));
+        const V::Float sum = V::add (curve (V::add (driven, V::set (bias))), curve (mid));
+        V::store (y + i, V::mul (V::sub (V::mul (sum, V::set (0.5f)), V::set (biasCurve)), V::set (compensation)));
+    }
 }
 
 // Trapezoidal state-variable high-pass, in double precision: at a few hertz

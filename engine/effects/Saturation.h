@@ -6,6 +6,7 @@
 // high-pass before the blend. Audio thread; never allocates.
 
 #include "engine/ParameterSnapshot.h"
+#include "engine/RenderPass.h"
 
 namespace mirn
 {
@@ -20,7 +21,8 @@ public:
     // Per-pass values from the smoothed parameters.
     void setPass (const ParameterSnapshot& current, float sampleRate) noexcept;
 
-    float process (int channel, float input) noexcept;
+    // Runs both channels of a pass of n <= maxPassLength samples in place.
+    void process (float* left, float* right, int n) noexcept;
 
 private:
     struct ChannelState
@@ -31,6 +33,7 @@ private:
         double blockerLow = 0.0;
     };
 
+    void shape (const float* input, int n, float& previous, float* y) const noexcept;
     float blockOffset (ChannelState& s, float y) noexcept;
 
     ChannelState state[2];

@@ -1,0 +1,275 @@
+#include "VoiceSetup.h"
+
+#include "Simd.h"
+#include "TableLanes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mirn
+{
+namespace
+{
+constexpr float twoPi = 6.2831854820251465f;
+
+// Gain of a component at frequency y: full up to 0.44 of the rate, silent from 0.48.
+float fade (float y, float sampleRate) noexcept
+{
+    return std::clamp ((0.48f - y / sampleRate) * 25.0f, 0.0f, 1.0f);
+}
+} // namespace
+
+int mirnBand (float highestMirnFrequency, float sampleRate) noexcept
+{
+    const float limit = 0.46f * sampleRate;
+    for (int band = 0; band < numBands - 1; ++band)
+        if (highestMirnFrequency * (float) (2 << band) >= limit)
+            return band;
+    return numBands - 1;
+}
+
+LayerSetup setUpLayers (const VoiceModulation& modulation, const ParameterSnapshot& current,
+                        const PassConstants& pass) noexcept
+{
+    const float rate = pass.sampleRate;
+    const float f = modulation.frequency;
+    const float highest = std::max (modulation.frequencyA, modulation.frequencyB);
+    const float morph = std::clamp (modulation.morph, 0.0f, 3.0f);
+    const int station = std::min ((int) morph, numSpectra - 2);
+    const int band = mirnBand (highest, rate);
+    const float fC = f * current[param::haloTune];
+    const float cutoff = std::clamp (current[param::cutoff] * std::exp2 (modulation.filterExponent), 35.0f, 0.43f * rate);
+    const float* base = tableBase (*pass.tables);
+
+    const float J = modulation.travel;
+    const float gM = current[param::cloud] * 0.0067f * fade (highest, rate);
+    const float gC = current[param::halo] * 0.0055f * fade (fC, rate);
+
+    LayerSetup s;
+    s.tableLow = (int32_t) (pass.tables->spectral[station][band] - base);
+    s.tableHigh = (int32_t) (pass.tables->spectral[station + 1][band] - base);
+    s.morphFraction = morph - (float) station;
+    s.incrementA = phase::fromCycles (modulation.frequencyA / rate);
+    s.incrementB = phase::fromCycles (modulation.frequencyB / rate);
+    s.incrementFoundation = phase::fromCycles (0.5f * f / rate);
+    s.incrementCorona = phase::fromCycles (fC / rate);
+    s.incrementUpper = phase::fromCycles (1.503f * fC / rate);
+    s.mirnALeft = (0.75f + J) * gM;
+    s.mirnARight = (0.25f - J) * gM;
+    s.mirnBLeft = (0.25f - J) * gM;
+    s.mirnBRight = (0.75f + J) * gM;
+    s.coronaLeft = (0.87f - J) * gC;
+    s.coronaRight = (0.87f + J) * gC;
+    s.gainFoundation = current[param::foundation] * 0.008f * fade (0.5f * f, rate);
+    s.gainUpper = 0.34f * fade (1.503f * fC, rate);
+    s.gainNoise = current[param::air] * 0.00052f;
+    s.filterCoefficient = 1.0f - std::exp (-twoPi * cutoff / rate);
+    s.amplitude = modulation.amplitude;
+    return s;
+}
+
+LayerSetup setUpVoice (const Voice& voice, const ModulationInputs& in, const PassConstants& pass) noexcept
+{
+    const VoiceModulation modulation =
+        modulateVoice (voice, in.channels[voice.channel], in.orbit, *in.current, in.orbitPhase, in.tidePhase);
+    return setUpLayers (modulation, *in.current, pass);
+}
+
+LayerSetup LayerLanes::lane (int l) const noexcept
+{
+    const auto i = (size_t) l;
+    return { .tableLow = (int32_t) tableLow[i], .tableHigh = (int32_t) tableHigh[i], .morphFraction = morph[i],
+             .incrementA = incA[i], .incrementB = incB[i], .incrementFoundation = incF[i],
+             .incrementCorona = incC[i], .incrementUpper = incU[i],
+             .mirnALeft = mirnALeft[i], .mirnARight = mirnARight[i], .mirnBLeft = mirnBLeft[i],
+             .mirnBRight = mirnBRight[i], .coronaLeft = coronaLeft[i], .coronaRight = coronaRight[i],
+             .gainFoundation = gainF[i], .gainUpper = gainU[i], .gainNoise = gainN[i],
+             .filterCoefficient = filter[i], .amplitude = amplitude[i] };
+}
+
+//==============================================================================
+// The lane version. Each step below is the scalar expression of
+// modulateVoice or setUpLayers that it names, lane by lane, with its
+// operations in the order the scalar code evaluates them.
+namespace
+{
+using V = simd::Sse2;
+using F = V::Float;
+using I = V::Int;
+constexpr int W = V::width;
+
+F constant (float x) noexcept { return V::set (x); }
+
+// std::clamp: lo below lo, hi above hi, anything else (a NaN too) unchanged.
+F clamp (F x, F lo, F hi) noexcept
+{
+    return V::select (V::less (x, lo), lo, V::select (V::less (hi, x), hi, x));
+}
+
+F fadeLanes (F y, F rate) noexcept
+{
+    return clamp (V::mul (V::sub (constant (0.48f), V::div (y, rate)), constant (25.0f)), constant (0.0f),
+                  constant (1.0f));
+}
+
+// sin1. Its phases here are sums of a few phases in [0, 1), where truncation
+// to 32 bits equals sin1's truncation to 64.
+F sineLanes (const float* sine, F p) noexcept
+{
+    F fraction = V::sub (p, V::toFloat (V::truncate (p)));
+    fraction = V::select (V::less (fraction, constant (0.0f)), V::add (fraction, constant (1.0f)), fraction);
+    return lookupLanes (sine, fraction);
+}
+
+// The library function for the first `used` lanes; the lanes after them
+// repeat the last one.
+template <typename Function>
+F eachLane (F x, int used, Function function) noexcept
+{
+    alignas (16) float lanes[W];
+    V::store (lanes, x);
+    for (int l = 0; l < W; ++l)
+        lanes[l] = l < used ? function (lanes[l]) : lanes[used - 1];
+    return V::load (lanes);
+}
+
+F exp2Lanes (F x, int used) noexcept
+{
+    return eachLane (x, used, [] (float e) { return std::exp2 (e); });
+}
+
+F expLanes (F x, int used) noexcept
+{
+    return eachLane (x, used, [] (float e) { return std::exp (e); });
+}
+
+// mirnBand: the loop stops at the first band whose product reaches the
+// limit, and the products grow with the band, so the band is the number of
+// products that do not reach it (all six for a NaN, as in the loop).
+I bandLanes (F highest, F limit) noexcept
+{
+    I band = V::setInt (0);
+    for (int b = 0; b < numBands - 1; ++b)
+    {
+        const F shortOfLimit = V::notGreaterOrEqual (V::mul (highest, constant ((float) (2 << b))), limit);
+        band = V::addInt (band, V::shiftRight<31> (V::bitsOf (shortOfLimit)));
+    }
+    return band;
+}
+
+// phase::fromCycles for the first `used` lanes; the lanes after them repeat the last one.
+void incrementLanes (F cycles, int used, uint32_t* increments) noexcept
+{
+    alignas (16) float lanes[W];
+    V::store (lanes, cycles);
+    for (int l = 0; l < W; ++l)
+        increments[l] = l < used ? phase::fromCycles (lanes[l]) : increments[used - 1];
+}
+
+// The inputs of up to W voices, lane by lane.
+struct Lanes
+{
+    alignas (16) float voicePhase[W], frequency[W], velocityGain[W], depth[W];
+    alignas (16) float pressure[W], modWheel[W], expression[W];
+};
+} // namespace
+
+void setUpVoicesInLanes (const Voice* const* voices, int count, const ModulationInputs& in,
+                         const PassConstants& pass, LayerLanes& out) noexcept
+{
+    const ParameterSnapshot& current = *in.current;
+    const float* sine = pass.tables->sine;
+    const F rate = constant (pass.sampleRate);
+    const F orbitPhase = constant (in.orbitPhase), tidePhase = constant (in.tidePhase);
+    const F halfSeparation = constant (current[param::detune] / 2.0f);
+    const F sweep = constant (current[param::sweep]);
+    const F travelScale = constant (current[param::wander] * 0.0026f);
+    const F tideScale = constant (current[param::tide] * 0.0048f);
+    const F spectralOffset = constant (in.orbit.spectralOffset);
+    const F haloTune = constant (current[param::haloTune]);
+    const F cutoffBase = constant (current[param::cutoff]);
+    const F cutoffCeiling = constant (0.43f * pass.sampleRate);
+    const F mirnScale = constant (current[param::cloud] * 0.0067f);
+    const F coronaScale = constant (current[param::halo] * 0.0055f);
+    const F foundationScale = constant (current[param::foundation] * 0.008f);
+    const F bandLimit = constant (0.46f * pass.sampleRate);
+    const F gainNoise = constant (current[param::air] * 0.00052f);
+    const F zero = constant (0.0f), one = constant (1.0f);
+    const I stationRows = V::setInt (numBands * (tableSize + 1)), bandRows = V::setInt (tableSize + 1);
+
+    for (int first = 0; first < count; first += W)
+    {
+        // The per-voice and per-channel inputs; lanes after the last voice repeat it.
+        const int used = std::min (W, count - first);
+        Lanes lanes;
+        for (int l = 0; l < W; ++l)
+        {
+            const Voice& v = *voices[first + std::min (l, used - 1)];
+            const ChannelState& channel = in.channels[v.channel];
+            lanes.voicePhase[l] = v.voicePhase;
+            lanes.frequency[l] = channel.pitchBend != 0.0f ? v.frequency * std::exp2 (channel.pitchBend / 6.0f)
+                                                           : v.frequency;
+            lanes.velocityGain[l] = v.velocityGain;
+            lanes.depth[l] = std::min (in.orbit.driftDepth + 0.48f * channel.modWheel, 1.3f);
+            lanes.pressure[l] = channel.pressure;
+            lanes.modWheel[l] = channel.modWheel;
+            lanes.expression[l] = channel.expression;
+        }
+        const F voicePhase = V::load (lanes.voicePhase), f = V::load (lanes.frequency);
+        const F depth = V::load (lanes.depth), pressure = V::load (lanes.pressure);
+        const F modWheel = V::load (lanes.modWheel);
+
+        // modulateVoice
+        const F t = sineLanes (sine, V::add (orbitPhase, voicePhase));
+        const F w = sineLanes (sine, V::add (V::add (V::mul (constant (0.79f), voicePhase), tidePhase), constant (0.37f)));
+        const F detuneA = V::sub (V::mul (V::mul (constant (7.0f), depth), t), halfSeparation);
+        const F detuneB = V::add (V::mul (V::mul (constant (9.0f), depth), w), halfSeparation);
+        const F frequencyA = V::mul (f, exp2Lanes (V::div (detuneA, constant (1200.0f)), used));
+        const F frequencyB = V::mul (f, exp2Lanes (V::div (detuneB, constant (1200.0f)), used));
+        const F morphPosition = V::add (V::add (V::mul (V::add (V::mul (constant (0.63f), t), V::mul (constant (0.25f), w)),
+                                                        depth),
+                                                spectralOffset),
+                                        V::mul (constant (0.45f), pressure));
+        const F filterExponent = V::add (V::add (V::mul (t, sweep), V::mul (constant (1.8f), pressure)),
+                                         V::mul (constant (0.7f), modWheel));
+        const F J = V::mul (travelScale, w);
+        const F tideFactor = V::sub (one, V::mul (tideScale, V::sub (one, w)));
+        const F amplitude = V::mul (V::mul (V::mul (tideFactor, V::load (lanes.velocityGain)), constant (0.26f)),
+                                    V::load (lanes.expression));
+
+        // setUpLayers
+        const F highest = V::select (V::less (frequencyA, frequencyB), frequencyB, frequencyA);
+        const F morph = clamp (morphPosition, zero, constant (3.0f));
+        const I truncated = V::truncate (morph);
+        const I lastStation = V::setInt (numSpectra - 2);
+        const I station = V::selectInt (V::lessInt (lastStation, truncated), lastStation, truncated);
+        const I table = V::addInt (V::mulInt (station, stationRows), V::mulInt (bandLanes (highest, bandLimit), bandRows));
+        const F fC = V::mul (f, haloTune);
+        const F cutoff = clamp (V::mul (cutoffBase, exp2Lanes (filterExponent, used)), constant (35.0f), cutoffCeiling);
+        const F gM = V::mul (mirnScale, fadeLanes (highest, rate));
+        const F gC = V::mul (coronaScale, fadeLanes (fC, rate));
+        const F halfF = V::mul (constant (0.5f), f), upperF = V::mul (constant (1.503f), fC);
+
+        V::storeInt (out.tableLow + first, table);
+        V::storeInt (out.tableHigh + first, V::addInt (table, stationRows));
+        V::store (out.morph + first, V::sub (morph, V::toFloat (station)));
+        incrementLanes (V::div (frequencyA, rate), used, out.incA + first);
+        incrementLanes (V::div (frequencyB, rate), used, out.incB + first);
+        incrementLanes (V::div (halfF, rate), used, out.incF + first);
+        incrementLanes (V::div (fC, rate), used, out.incC + first);
+        incrementLanes (V::div (upperF, rate), used, out.incU + first);
+        V::store (out.mirnALeft + first, V::mul (V::add (constant (0.75f), J), gM));
+        V::store (out.mirnARight + first, V::mul (V::sub (constant (0.25f), J), gM));
+        V::store (out.mirnBLeft + first, V::mul (V::sub (constant (0.25f), J), gM));
+        V::store (out.mirnBRight + first, V::mul (V::add (constant (0.75f), J), gM));
+        V::store (out.coronaLeft + first, V::mul (V::sub (constant (0.87f), J), gC));
+        V::store (out.coronaRight + first, V::mul (V::add (constant (0.87f), J), gC));
+        V::store (out.gainF + first, V::mul (foundationScale, fadeLanes (halfF, rate)));
+        V::store (out.gainU + first, V::mul (constant (0.34f), fadeLanes (upperF, rate)));
+        V::store (out.gainN + first, gainNoise);
+        V::store (out.filter + first, V::sub (one, expLanes (V::div (V::mul (constant (-twoPi), cutoff), rate), used)));
+        V::store (out.amplitude + first, amplitude);
+    }
+}
+
+} // namespace mirn
