@@ -13,7 +13,6 @@ constexpr double lineSeconds[DiffusionNetwork::numLines] = { 0.0371, 0.0437, 0.0
                                                               0.0719, 0.0817, 0.0937, 0.1051 };
 constexpr float allPassCoefficient = 0.56f;
 constexpr float sixtyDecibels = 6.907755f; // ln (1000)
-constexpr float quietLevel = 1.0e-10f;     // -200 dB
 
 float preDelayFor (float predelayMs, float sampleRate) noexcept
 {
@@ -37,7 +36,8 @@ void DiffusionNetwork::allocate (float rate)
         baseDelay[l] = (float) std::round ((double) rate * lineSeconds[l]);
         lines[l].allocate ((int) baseDelay[l] + modulationRoom);
     }
-    quietLimit = preDelayLine.length() + diffusers[0].length() + diffusers[1].length() + lines[numLines - 1].length();
+    quiet.setLimit (preDelayLine.length() + diffusers[0].length() + diffusers[1].length()
+                    + lines[numLines - 1].length());
     lastDecay = -1.0f;
 }
 
@@ -52,7 +52,7 @@ void DiffusionNetwork::reset (float predelayMs) noexcept
     preLow = 0.0f;
     preDelay = preDelayFor (predelayMs, sampleRate);
     dormant = true;
-    quietSamples = 0;
+    quiet.reset();
 }
 
 bool DiffusionNetwork::readNetwork (int n, const ParameterSnapshot& current, float tidePhase) noexcept
@@ -159,15 +159,8 @@ void DiffusionNetwork::writeNetwork (int n) noexcept
 
 void DiffusionNetwork::watchForQuiet (int n, float passPeak) noexcept
 {
-    if (send != 0.0f || passPeak >= quietLevel)
+    if (quiet.fellQuiet (n, send != 0.0f, passPeak))
     {
-        quietSamples = 0;
-        return;
-    }
-    quietSamples += n;
-    if (quietSamples > quietLimit)
-    {
-        // Nothing audible is left anywhere inside: sleep from silence.
         dormant = true;
         preLow = 0.0f;
         std::fill (std::begin (damping), std::end (damping), 0.0f);

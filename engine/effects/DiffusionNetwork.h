@@ -16,8 +16,7 @@
 #include "engine/ParameterSnapshot.h"
 #include "engine/RenderPass.h"
 #include "DelayLine.h"
-
-#include <cstdint>
+#include "QuietWatch.h"
 
 namespace mirn
 {
@@ -70,8 +69,7 @@ private:
     float u[maxPass] {};
 
     bool dormant = true;
-    int64_t quietSamples = 0;
-    int64_t quietLimit = 0;
+    QuietWatch quiet;
 };
 
 } // namespace mirn

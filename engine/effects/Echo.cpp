@@ -9,7 +9,6 @@ namespace mirn
 namespace
 {
 constexpr double rightShare = 0.75;
-constexpr float quietLevel = 1.0e-10f; // -200 dB
 } // namespace
 
 void Echo::allocate (float rate)
@@ -21,7 +20,7 @@ void Echo::allocate (float rate)
     glide = glideCoefficient (delayGlideSeconds, rate);
     returnCoefficient = (float) onePoleCoefficient (3700.0, rate);
     lowCoefficient = (float) onePoleCoefficient (sendLowCutHz, rate);
-    quietLimit = std::max (lines[0].length(), lines[1].length());
+    quiet.setLimit (std::max (lines[0].length(), lines[1].length()));
 }
 
 void Echo::reset (float echoTimeMs) noexcept
@@ -33,7 +32,7 @@ void Echo::reset (float echoTimeMs) noexcept
         inputLow[c] = 0.0f;
     }
     dormant = true;
-    quietSamples = 0;
+    quiet.reset();
     jump (echoTimeMs);
 }
 
@@ -63,15 +62,8 @@ bool Echo::setPass (const ParameterSnapshot& current) noexcept
 
 void Echo::endPass (int n) noexcept
 {
-    if (send != 0.0f || passPeak >= quietLevel)
+    if (quiet.fellQuiet (n, send != 0.0f, passPeak))
     {
-        quietSamples = 0;
-        return;
-    }
-    quietSamples += n;
-    if (quietSamples > quietLimit)
-    {
-        // Everything in the lines is below the quiet level: sleep from silence.
         dormant = true;
         returnLowpass[0] = returnLowpass[1] = inputLow[0] = inputLow[1] = 0.0f;
     }

@@ -12,8 +12,7 @@
 
 #include "engine/ParameterSnapshot.h"
 #include "DelayLine.h"
-
-#include <cstdint>
+#include "QuietWatch.h"
 
 namespace mirn
 {
@@ -55,8 +54,7 @@ private:
 
     bool dormant = true;
     float passPeak = 0.0f; // largest value written or read in this pass
-    int64_t quietSamples = 0;
-    int64_t quietLimit = 0;
+    QuietWatch quiet;
 };
 
 } // namespace mirn
