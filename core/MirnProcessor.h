@@ -19,6 +19,11 @@
 #include <functional>
 #include <optional>
 
+namespace mirn::state
+{
+struct Use;
+}
+
 class MirnProcessor : public juce::AudioProcessor, private mirn::NoteTarget
 {
 public:
@@ -79,7 +84,9 @@ public:
     // cutoff, motion moves drift, wander and period, room moves space and bloom.
     void evolveSound (float timbre, float motion, float room);
     juce::ValueTree buildState();
-    bool applyState (juce::ValueTree document, bool asSession, const juce::String& name, bool liveOnly);
+    // Migrates, validates and applies a document as the given use (mirn::state::session,
+    // soundFile or soundSnapshot); false and nothing changed when it is refused.
+    bool applyState (juce::ValueTree document, const mirn::state::Use& use, const juce::String& name = {});
     bool restoreSoundSnapshot (const juce::MemoryBlock& block);
     bool saveSoundFile (const juce::File& file);
     bool loadSoundFile (const juce::File& file);

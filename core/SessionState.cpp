@@ -16,10 +16,9 @@ juce::ValueTree MirnProcessor::buildState()
     return state;
 }
 
-bool MirnProcessor::applyState (juce::ValueTree document, bool asSession, const juce::String& name, bool liveOnly)
+bool MirnProcessor::applyState (juce::ValueTree document, const mirn::state::Use& use, const juce::String& name)
 {
     namespace state = mirn::state;
-    const state::Use use { asSession, liveOnly };
 
     auto migrated = state::migrate (document, getParameters());
     if (! migrated.isValid())
@@ -53,7 +52,7 @@ bool MirnProcessor::restoreSoundSnapshot (const juce::MemoryBlock& block)
     auto master = mirn::state::findParam (document, "master");
     if (master.isValid())
         master.setProperty ("value", sound.read (mirn::param::master), nullptr);
-    return applyState (document, true, {}, true);
+    return applyState (document, mirn::state::soundSnapshot);
 }
 
 void MirnProcessor::getStateInformation (juce::MemoryBlock& destData)
@@ -67,5 +66,5 @@ void MirnProcessor::setStateInformation (const void* data, int sizeInBytes)
     if (sizeInBytes <= 0 || sizeInBytes > maxSessionBytes)
         return;
     if (const auto xml = mirn::parseXmlFromBinary (data, (size_t) sizeInBytes))
-        applyState (juce::ValueTree::fromXml (*xml), true, {}, false);
+        applyState (juce::ValueTree::fromXml (*xml), mirn::state::session);
 }

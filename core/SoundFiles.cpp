@@ -1,6 +1,7 @@
 #include "SoundFiles.h"
 
 #include "MirnProcessor.h"
+#include "StateDocument.h"
 #include "common/UserFolders.h"
 #include "common/XmlReading.h"
 
@@ -65,5 +66,5 @@ bool MirnProcessor::loadSoundFile (const juce::File& file)
     const auto xml = mirn::parseXmlDocument (contents.getData(), contents.getSize());
     if (xml == nullptr)
         return false;
-    return applyState (juce::ValueTree::fromXml (*xml), false, file.getFileNameWithoutExtension(), false);
+    return applyState (juce::ValueTree::fromXml (*xml), mirn::state::soundFile, file.getFileNameWithoutExtension());
 }

@@ -20,6 +20,7 @@ constexpr float titleBand = 30.0f;    // presses above this start no drag
 constexpr float labelBand = 24.0f;    // nor presses this close to the bottom
 constexpr float keyStep = 0.01f;      // one percent of either parameter
 constexpr int orbitSegments = 96;
+constexpr float markerHalo = 15.0f;   // across the orbit marker's soft ring
 
 const char* const tooltipText = "Drag horizontally for Spectrum and vertically for Drift. "
                                 "Arrow keys move in one-percent steps.";
@@ -53,8 +54,17 @@ void MirnEditor::Flight::refresh()
     const float spectrum = spectrumParameter->getValue();
     const float drift = driftParameter->getValue();
 
-    if (spectrum == shownSpectrum && drift == shownDrift && depth == shownDepth && phase == shownPhase)
+    if (spectrum == shownSpectrum && drift == shownDrift && depth == shownDepth)
+    {
+        if (phase == shownPhase)
+            return;
+
+        // Only the orbit marker moved (the phase stays 0 while the orbit is off).
+        const auto area = markerArea (shownPhase).getUnion (markerArea (phase));
+        shownPhase = phase;
+        repaint (area.getSmallestIntegerContainer());
         return;
+    }
 
     shownSpectrum = spectrum;
     shownDrift = drift;
@@ -126,6 +136,12 @@ void MirnEditor::Flight::nudge (juce::RangedAudioParameter& parameter, float ste
 
 void MirnEditor::Flight::focusGained (FocusChangeType) { repaint(); }
 void MirnEditor::Flight::focusLost (FocusChangeType) { repaint(); }
+
+juce::Rectangle<float> MirnEditor::Flight::markerArea (float phase) const noexcept
+{
+    const auto marker = orbitPoint (juce::MathConstants<float>::twoPi * phase, shownSpectrum, shownDrift, shownDepth);
+    return juce::Rectangle<float> (markerHalo, markerHalo).withCentre (marker).expanded (1.0f);
+}
 
 //==============================================================================
 juce::Point<float> MirnEditor::Flight::orbitPoint (float angle, float spectrum, float drift, float depth) const noexcept
@@ -203,7 +219,7 @@ void MirnEditor::Flight::drawOrbit (juce::Graphics& g, float spectrum, float dri
 
     const auto marker = orbitPoint (juce::MathConstants<float>::twoPi * shownPhase, spectrum, drift, depth);
     g.setColour (mirn::palette::blue.withMultipliedAlpha (0.36f));
-    g.fillEllipse (juce::Rectangle<float> (15.0f, 15.0f).withCentre (marker));
+    g.fillEllipse (juce::Rectangle<float> (markerHalo, markerHalo).withCentre (marker));
     g.setColour (juce::Colours::white);
     g.fillEllipse (juce::Rectangle<float> (6.0f, 6.0f).withCentre (marker));
 }

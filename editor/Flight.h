@@ -14,7 +14,8 @@ class MirnEditor::Flight : public juce::Component, public juce::SettableTooltipC
 public:
     explicit Flight (MirnProcessor&);
 
-    // Called by the editor's timer; repaints only when a shown value changed.
+    // Called by the editor's timer; repaints only when a shown value changed,
+    // and only around the orbit marker when nothing but its phase moved.
     void refresh();
 
     void mouseDown (const juce::MouseEvent&) override;
@@ -29,6 +30,8 @@ private:
     // The plot area inside a pad of this size, in local coordinates.
     static juce::Rectangle<float> plotArea (int width, int height) noexcept;
     juce::Point<float> orbitPoint (float angle, float spectrum, float drift, float depth) const noexcept;
+    // Where the orbit marker at this phase paints, for the shown point and depth.
+    juce::Rectangle<float> markerArea (float phase) const noexcept;
     void drawGrid (juce::Graphics&, juce::Rectangle<float> plot) const;
     void drawOrbit (juce::Graphics&, float spectrum, float drift, float depth) const;
     void drawPoint (juce::Graphics&, juce::Rectangle<float> plot, juce::Point<float> point) const;

@@ -774,8 +774,9 @@ void MirnEditor::paintOutput (juce::Graphics& g)
 
     g.setColour (palette::soft);
     g.setFont (mirn::skinFont (14.0f));
-    g.drawText (juce::String (juce::jmax (0, shownVoices)) + " / 24 voices", Rectangle<float> (839, 553, 120, 20),
-                juce::Justification::centredRight, false);
+    const auto voicesText =
+        juce::String (juce::jmax (0, shownVoices)) + " / " + juce::String (mirn::Engine::numVoices) + " voices";
+    g.drawText (voicesText, Rectangle<float> (839, 553, 120, 20), juce::Justification::centredRight, false);
 
     g.setFont (mirn::skinFont (12.0f, true));
     for (int i = 0; i < 2; ++i)

@@ -122,6 +122,12 @@ void ModulePresetControls::refreshModulePresets()
     if (echoTimeControl != nullptr)
         echoTimeControl->setEnabled (division == 0);
 
-    echoReadout.setText (echoReadoutText (division, processor.currentBpm.load()), juce::dontSendNotification);
+    const double bpm = processor.currentBpm.load();
+    if (division == readoutDivision && bpm == readoutBpm)
+        return;
+
+    readoutDivision = division;
+    readoutBpm = bpm;
+    echoReadout.setText (echoReadoutText (division, bpm), juce::dontSendNotification);
 }
 } // namespace mirn

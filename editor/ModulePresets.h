@@ -57,5 +57,9 @@ private:
     std::atomic<float>* echoSyncValue = nullptr;
     std::array<ShownModule, 2> shown;
     int page = 0;
+
+    // What the echo readout's text was made from, so a tick builds it only on change.
+    int readoutDivision = -1;
+    double readoutBpm = -1.0;
 };
 } // namespace mirn

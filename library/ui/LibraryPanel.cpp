@@ -106,10 +106,15 @@ void LibraryPanel::rebuild (const juce::Array<juce::File>& userSoundFiles)
 
 void LibraryPanel::setCurrent (int id)
 {
+    const int before = currentEntry;
     currentEntry = mirn::findLibraryEntry (entries, id);
     if (isVisible())
         selectCurrentRow (true);
-    results.repaint();
+    // Only the rows of the old and the new current sound change their look.
+    if (before != currentEntry)
+        for (const int entry : { before, currentEntry })
+            if (const int row = rowOf (entry); row >= 0)
+                results.repaintRow (row);
 }
 
 bool LibraryPanel::isCurrentFavourite() const
@@ -176,11 +181,16 @@ void LibraryPanel::refilter (bool keepScrollPosition)
     repaintTexts();
 }
 
+int LibraryPanel::rowOf (int entryIndex) const
+{
+    const auto shown = std::find (visibleRows.begin(), visibleRows.end(), entryIndex);
+    return entryIndex >= 0 && shown != visibleRows.end() ? (int) (shown - visibleRows.begin()) : -1;
+}
+
 void LibraryPanel::selectCurrentRow (bool scrollToIt)
 {
-    const auto shown = std::find (visibleRows.begin(), visibleRows.end(), currentEntry);
-    if (currentEntry >= 0 && shown != visibleRows.end())
-        results.selectRow ((int) (shown - visibleRows.begin()), ! scrollToIt, true);
+    if (const int row = rowOf (currentEntry); row >= 0)
+        results.selectRow (row, ! scrollToIt, true);
     else
         results.deselectAllRows();
 }

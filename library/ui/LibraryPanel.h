@@ -71,6 +71,7 @@ private:
 
     bool handleKey (const juce::KeyPress&);
     void refilter (bool keepScrollPosition = false);
+    int rowOf (int entryIndex) const; // the list row showing the entry, or -1
     void selectCurrentRow (bool scrollToIt);
     void loadRow (int row);
     void reset();

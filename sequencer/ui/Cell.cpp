@@ -17,6 +17,7 @@ const juce::Colour velocityTrack { 0xff475977 };
 
 constexpr int dragThreshold = 3; // pixels before a drag sets the velocity
 constexpr int maxVelocity = 127;
+constexpr int middleCOctave = 4; // note 60 is "C4"
 
 // Visible together with every parent. Unlike isShowing() this does not ask
 // for a desktop window, so a page that is not on screen yet behaves the same.
@@ -54,20 +55,13 @@ void SequencePanel::Cell::endDrag()
     }
 }
 
-juce::String SequencePanel::Cell::noteText (int note)
-{
-    static constexpr const char* names[12] = { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
-    const int clamped = juce::jlimit (0, 127, note);
-    return juce::String (names[clamped % 12]) + juce::String (clamped / 12 - 1);
-}
-
 juce::String SequencePanel::Cell::centreText() const
 {
     if (dragging)
         return juce::String (look.velocity);
     if (look.velocity <= 0)
         return "-";
-    return noteText (look.note);
+    return juce::MidiMessage::getMidiNoteName (juce::jlimit (0, 127, look.note), true, true, middleCOctave);
 }
 
 int SequencePanel::Cell::parameterVelocity() const

@@ -38,7 +38,6 @@ public:
     // The centre text: the velocity while dragging, "-" for a rest, else the
     // note name such as "A2" (middle C is "C4").
     juce::String centreText() const;
-    static juce::String noteText (int note);
 
     std::function<void()> onDragStart, onVelocityChanged, onDoubleClick;
 

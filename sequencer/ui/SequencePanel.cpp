@@ -50,6 +50,12 @@ constexpr StepSlider stepRows[Sequence::numStepFields] = {
 
 const juce::Rectangle<int> statusArea { 569, 205, 360, 27 };
 
+// Where a control's caption stands: the strip just above it.
+juce::Rectangle<int> captionArea (const juce::Component& control)
+{
+    return { control.getX(), control.getY() - 19, control.getWidth(), 18 };
+}
+
 void nameControl (juce::Component& control, const juce::String& name)
 {
     control.setName (name);
@@ -231,7 +237,10 @@ void SequencePanel::selectStep (int index)
     if (reattach)
         attachStepSliders();
     refresh();
-    repaint();
+    // The cells repaint themselves; the page shows the step in the rest
+    // button's caption and, in edit mode, in the status line.
+    repaint (captionArea (restButton));
+    repaint (statusArea);
 }
 
 void SequencePanel::attachStepSliders()
@@ -256,7 +265,7 @@ void SequencePanel::setEditMode (bool on)
     else
         stopTimer();
     status.clear();
-    repaint();
+    repaint (statusArea);
 }
 
 void SequencePanel::timerCallback()
@@ -399,10 +408,7 @@ void SequencePanel::paint (juce::Graphics& g)
     g.setFont (mirn::skinFont (14.0f));
     g.setColour (colours::label);
     auto caption = [&g] (const juce::Component& control, const juce::String& text)
-    {
-        g.drawText (text, control.getX(), control.getY() - 19, control.getWidth(), 18,
-                    juce::Justification::centredLeft, true);
-    };
+    { g.drawText (text, captionArea (control), juce::Justification::centredLeft, true); };
     caption (patternBox, "Pattern bank");
     caption (clockBox, "Clock");
     caption (divisionBox, "Division");

@@ -1,4 +1,5 @@
 #include "StateTestSupport.h"
+#include "core/StateDocument.h"
 
 #include <functional>
 
@@ -95,7 +96,7 @@ TEST_F (SessionState, RestoredSessionReplacesEarlierRootProperties)
     MirnProcessor p;
     auto document = documentOf (p);
     document.setProperty ("stray", 1, nullptr);
-    ASSERT_TRUE (p.applyState (document, true, {}, false));
+    ASSERT_TRUE (p.applyState (document, mirn::state::session));
     const auto xml = p.buildState().createXml();
     EXPECT_FALSE (xml->hasAttribute ("stray"));
     EXPECT_EQ (xml->getNumAttributes(), 5);
@@ -318,7 +319,7 @@ TEST_F (CanonicalState, ARestoredSessionGivesBackTheSameBytes)
               document.setProperty ("version", 1, nullptr);
               for (int i = mirn::param::master + 1; i < mirn::numSoundParameters; ++i)
                   removeParam (document, table[(size_t) i].id);
-              ASSERT_TRUE (p.applyState (document, true, {}, false));
+              ASSERT_TRUE (p.applyState (document, mirn::state::session));
           } },
     };
 

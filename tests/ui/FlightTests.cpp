@@ -339,6 +339,37 @@ TEST_F (FlightPad, RepaintsOnlyWhenAShownValueChanged)
     EXPECT_EQ (repaints.requests, orbiting + 1);
 }
 
+TEST_F (FlightPad, AMovingOrbitRepaintsOnlyAroundItsMarker)
+{
+    setNormalised (spectrum, 0.5f);
+    setNormalised (drift, 0.5f);
+    setNormalised (depth, 1.0f);
+    processor.parameters.getParameter ("period")->setValueNotifyingHost (0.0f);   // one second a turn
+    playFor (0.3);
+    pad.refresh();
+    const auto before = snapshot (pad);
+
+    RepaintCounter repaints (pad);
+    playFor (0.05);
+    pad.refresh();
+    repaints.uninstall();
+    ASSERT_EQ (repaints.requests, 1);
+    ASSERT_FALSE (repaints.whole);
+    EXPECT_LT (repaints.region.getWidth() * repaints.region.getHeight(), padWidth * padHeight / 20);
+
+    // Every pixel the phase changed lies in the area asked for.
+    const auto after = snapshot (pad);
+    int changed = 0;
+    for (int y = 0; y < padHeight; ++y)
+        for (int x = 0; x < padWidth; ++x)
+            if (before.getPixelAt (x, y) != after.getPixelAt (x, y))
+            {
+                ++changed;
+                EXPECT_TRUE (repaints.region.contains (x, y)) << x << ", " << y << " outside " << repaints.region.toString();
+            }
+    EXPECT_GT (changed, 20) << "the marker moved";
+}
+
 TEST_F (FlightPad, TheBorderLightsWhileThePadHasKeyboardFocus)
 {
     OnScreen screen (pad, { 0, 0, padWidth, padHeight });
