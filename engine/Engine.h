@@ -54,9 +54,6 @@ public:
     HeldNoteMask heldNotes() const noexcept;
     int activeVoiceCount() const noexcept;
 
-    // The code path of the voices, fixed at construction (simd::defaultPath).
-    simd::Path voicePath() const noexcept { return path; }
-
     // Read-only views for displays and diagnostics.
     const std::array<Voice, numVoices>& voices() const noexcept { return voiceRecords; }
     const ParameterSnapshot& smoothedParameters() const noexcept { return current; }
@@ -75,7 +72,7 @@ private:
     void release (Voice& voice) noexcept;
 
     const Wavetables& tables;
-    const simd::Path path = simd::defaultPath();
+    const simd::Path path = simd::defaultPath(); // the voices' code path, fixed at construction
     float sampleRate = 48000.0f;
     ParameterSnapshot target, current;
     std::array<Voice, numVoices> voiceRecords {};

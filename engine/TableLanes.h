@@ -18,8 +18,9 @@ inline simd::Sse2::Float lookupLanes (const float* table, simd::Sse2::Float phas
     return V::lookup (table, V::andInt (whole, V::setInt (tableSize - 1)), V::sub (x, V::toFloat (whole)));
 }
 
-// The sine of one cycle per unit at frac (p) by truncation, as the effects'
-// sineCycle reads it, for p in [0, 2^31).
+// The sine of one cycle per unit at frac (p), for the effects' LFOs. Their
+// phases and offsets are never negative, so truncation gives the fractional
+// part; p must lie in [0, 2^31).
 inline simd::Sse2::Float sineCycleLanes (const float* sine, simd::Sse2::Float p) noexcept
 {
     using V = simd::Sse2;

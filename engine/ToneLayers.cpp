@@ -3,6 +3,7 @@
 #include "VoicePaths.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace mirn
 {

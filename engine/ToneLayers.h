@@ -9,10 +9,8 @@
 // the lanes of one register. Audio thread; nothing here allocates.
 
 #include "ParameterSnapshot.h"
-#include "Voice.h"
 #include "Wavetables.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace mirn

@@ -17,8 +17,10 @@ float fade (float y, float sampleRate) noexcept
 {
     return std::clamp ((0.48f - y / sampleRate) * 25.0f, 0.0f, 1.0f);
 }
-} // namespace
 
+// The table band for the higher of the two Mirn frequencies: the fewest
+// harmonics (2^band) whose highest one still reaches 0.46 of the rate, or all
+// 64 for low notes.
 int mirnBand (float highestMirnFrequency, float sampleRate) noexcept
 {
     const float limit = 0.46f * sampleRate;
@@ -67,6 +69,7 @@ LayerSetup setUpLayers (const VoiceModulation& modulation, const ParameterSnapsh
     s.amplitude = modulation.amplitude;
     return s;
 }
+} // namespace
 
 LayerSetup setUpVoice (const Voice& voice, const ModulationInputs& in, const PassConstants& pass) noexcept
 {

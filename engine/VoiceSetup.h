@@ -1,7 +1,7 @@
 #pragma once
 
 // The per-pass setup of the sounding voices: each voice's modulation and the
-// values its layers hold for one pass. setUpLayers() takes one voice and is
+// values its layers hold for one pass. setUpVoice() takes one voice and is
 // the reference; setUpVoicesInLanes() sets up the voices of one lane group
 // four at a time in SSE2 lanes with the same operations in the same order and
 // the same library exp2 and exp, so every value comes out bit for bit the
@@ -23,14 +23,6 @@ struct ModulationInputs
     float orbitPhase = 0.0f;
     float tidePhase = 0.0f;
 };
-
-// The table band for the higher of the two Mirn frequencies: the fewest
-// harmonics (2^band) whose highest one still reaches 0.46 of the rate, or all
-// 64 for low notes.
-int mirnBand (float highestMirnFrequency, float sampleRate) noexcept;
-
-LayerSetup setUpLayers (const VoiceModulation& modulation, const ParameterSnapshot& current,
-                        const PassConstants& pass) noexcept;
 
 // The reference setup of one voice.
 LayerSetup setUpVoice (const Voice& voice, const ModulationInputs& inputs, const PassConstants& pass) noexcept;

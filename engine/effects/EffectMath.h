@@ -1,11 +1,10 @@
 #pragma once
 
 // Small helpers shared by the effects: one-pole and glide coefficients, LFO
-// sine reads and phases, and the mix level that counts as "on".
+// phases, and the mix level that counts as "on".
 
 #include "engine/RenderPass.h"
 #include "engine/Simd.h"
-#include "engine/Wavetables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,14 +27,6 @@ inline double onePoleCoefficient (double hz, double sampleRate) noexcept
 inline double glideCoefficient (double seconds, double sampleRate) noexcept
 {
     return 1.0 - std::exp (-1.0 / (seconds * sampleRate));
-}
-
-// sin1 for the per-sample LFOs, inlined: reads the shared sine table at
-// frac (p). The LFO phases and their offsets are never negative, so
-// truncation gives the fractional part.
-inline float sineCycle (const float* sineTable, float p) noexcept
-{
-    return lookup (sineTable, p - (float) (int) p);
 }
 
 // Advances an LFO phase in cycles, keeping it in [0, 1).
