@@ -2,11 +2,12 @@
 
 // The sound of one voice: Foundation sine, the two Mirn spectral oscillators,
 // the Corona pair and the Stardust noise, the two-stage low-pass and the
-// envelope. This header holds what every code path shares (the per-pass
-// constants, the per-voice layer setup, the fixed-point phases) and the
-// scalar reference path, which renders one voice at a time, sample by
-// sample. The vector paths (VoicePaths.h) render several voices at once in
-// the lanes of one register. Audio thread; nothing here allocates.
+// envelope. This header holds what every code path shares: the per-pass
+// constants, the per-voice layer values and the fixed-point phases. The
+// paths themselves are declared in VoicePaths.h: the scalar reference
+// renders one voice at a time, sample by sample; the vector paths render
+// several voices at once in the lanes of one register. Audio thread; nothing
+// here allocates.
 
 #include "ParameterSnapshot.h"
 #include "Wavetables.h"
