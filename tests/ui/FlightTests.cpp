@@ -74,6 +74,17 @@ protected:
         mirn::test::render (processor, (int) (seconds * 48000.0), 256, events);
     }
 
+    // A full-depth orbit of one second a turn around the centre, 0.3 s in and shown.
+    void orbitAroundTheCentre()
+    {
+        setNormalised (spectrum, 0.5f);
+        setNormalised (drift, 0.5f);
+        setNormalised (depth, 1.0f);
+        processor.parameters.getParameter ("period")->setValueNotifyingHost (0.0f);
+        playFor (0.3);
+        pad.refresh();
+    }
+
     MirnProcessor processor;
     MirnEditor::Flight pad { processor };
     juce::RangedAudioParameter& spectrum = *processor.parameters.getParameter ("spectrum");
@@ -278,12 +289,7 @@ TEST_F (FlightPad, FullOrbitAtFullSpectrumReachesTheLeftEdgeAndNeverPassesTheRig
 
 TEST_F (FlightPad, TheMarkerStandsWhereTheEnginesOrbitIs)
 {
-    setNormalised (spectrum, 0.5f);
-    setNormalised (drift, 0.5f);
-    setNormalised (depth, 1.0f);
-    processor.parameters.getParameter ("period")->setValueNotifyingHost (0.0f);   // one second a turn
-    playFor (0.3);
-    pad.refresh();
+    orbitAroundTheCentre();
 
     const float phase = processor.orbitDisplayPhase();
     ASSERT_GT (phase, 0.1f);
@@ -341,12 +347,7 @@ TEST_F (FlightPad, RepaintsOnlyWhenAShownValueChanged)
 
 TEST_F (FlightPad, AMovingOrbitRepaintsOnlyAroundItsMarker)
 {
-    setNormalised (spectrum, 0.5f);
-    setNormalised (drift, 0.5f);
-    setNormalised (depth, 1.0f);
-    processor.parameters.getParameter ("period")->setValueNotifyingHost (0.0f);   // one second a turn
-    playFor (0.3);
-    pad.refresh();
+    orbitAroundTheCentre();
     const auto before = snapshot (pad);
 
     RepaintCounter repaints (pad);
