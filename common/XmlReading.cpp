@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <string_view>
 
 namespace mirn
 {
@@ -99,11 +100,11 @@ private:
 
     bool skipPast (const char* literal) noexcept
     {
-        const auto n = std::strlen (literal);
-        const auto* found = static_cast<const char*> (memmem (p, (size_t) (end - p), literal, n));
-        if (found == nullptr)
+        const std::string_view rest (p, (size_t) (end - p)), wanted (literal);
+        const auto found = rest.find (wanted);
+        if (found == std::string_view::npos)
             return false;
-        p = found + n;
+        p += found + wanted.size();
         return true;
     }
 

@@ -2,19 +2,26 @@
 
 #include "core/SoundFiles.h"
 
+#if JUCE_LINUX
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#endif
 
 using namespace statetest;
 
 namespace
 {
 // Sets or clears the immutable flag of a folder, which stops even the
-// superuser from creating files in it. Returns false where unsupported.
+// superuser from creating files in it. Returns false where unsupported
+// (Linux alone has the flag).
 bool setImmutable (const juce::File& folder, bool immutable)
 {
+#if ! JUCE_LINUX
+    juce::ignoreUnused (folder, immutable);
+    return false;
+#else
     const int fd = ::open (folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY);
     if (fd < 0)
         return false;
@@ -27,6 +34,7 @@ bool setImmutable (const juce::File& folder, bool immutable)
     }
     ::close (fd);
     return ok;
+#endif
 }
 
 juce::String versionOneDocument()

@@ -9,7 +9,13 @@
 #include <cmath>
 #include <cstdio>
 #include <thread>
+
+#if JUCE_WINDOWS
+#include <windows.h>
+#include <psapi.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace host
 {
@@ -192,6 +198,12 @@ juce::MemoryBlock withSessionBlock (const juce::MemoryBlock& hostState, const ju
 
 size_t residentBytes()
 {
+#if JUCE_WINDOWS
+    PROCESS_MEMORY_COUNTERS counters {};
+    if (! GetProcessMemoryInfo (GetCurrentProcess(), &counters, sizeof (counters)))
+        return 0;
+    return counters.WorkingSetSize;
+#else
     long pages = 0, resident = 0;
     if (auto* statm = std::fopen ("/proc/self/statm", "r"))
     {
@@ -200,6 +212,7 @@ size_t residentBytes()
         std::fclose (statm);
     }
     return (size_t) resident * (size_t) sysconf (_SC_PAGESIZE);
+#endif
 }
 } // namespace host
 

@@ -25,7 +25,7 @@ TEST (SkinFont, DrawsMusicSignsAtTheSizeOfTheText)
         const auto missing = glyphBounds (font, 0xe000); // a private-use code point no face has
         ASSERT_GT (capital.getHeight(), 5.0f);
 
-        for (const juce::juce_wchar sign : { 0x266d, 0x266e, 0x266f })
+        for (const juce::juce_wchar sign : std::initializer_list<juce::juce_wchar> { 0x266d, 0x266e, 0x266f })
         {
             SCOPED_TRACE (juce::String::charToString (sign) + (bold ? " bold" : " plain"));
             const auto bounds = glyphBounds (font, sign);

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The Windows x86-64 build, cross-compiled on Debian with MinGW-w64, and its
+# tests under Wine.
+#
+#   scripts/windows.sh artefacts   builds the VST3 bundle, the Standalone, the
+#                                  render tool, the setup program and the zip
+#                                  into out/windows/
+#   scripts/windows.sh test        builds the Windows test programs and runs
+#                                  them under Wine (scripts/windows-tests.sh)
+#
+# The Debian packages are installed by ./wendral, which calls this. The image
+# libraries and the test frameworks are built once from Debian's source
+# packages into $WINDOWS_BUILD_DIR/deps and reused by later runs.
+# WINDOWS_BUILD_DIR (default: build-windows) is the one Windows build tree,
+# JOBS (default: all cores) the build parallelism.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+
+jobs=${JOBS:-$(nproc)}
+build_dir=$(realpath -m "${WINDOWS_BUILD_DIR:-build-windows}")
+deps=$build_dir/deps
+prefix=$deps/prefix
+toolchain=$root/cmake/MinGW-w64.cmake
+out=$root/out/windows
+
+# The Debian source packages built for Windows, pinned to the versions this
+# tree was checked with.
+jpeg_source=libjpeg-turbo=1:2.1.5-2
+png_source=libpng1.6=1.6.39-2+deb12u6
+benchmark_source=benchmark=1.7.1-1
+
+# A copy of Debian's own package entries for source packages, so that
+# `apt-get source` finds them (a fresh machine has none).
+ensure_source_entries ()
+{
+    if grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+        return
+    fi
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "apt-get source needs deb-src entries; add them as root with:" >&2
+        echo "  sed 's/^Types: deb\$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources > /etc/apt/sources.list.d/wendral-deb-src.sources && apt-get update" >&2
+        exit 1
+    fi
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources > /etc/apt/sources.list.d/wendral-deb-src.sources
+    apt-get update
+}
+
+# cmake_dependency <source folder> <build folder> [cmake options...]
+configure_dependency ()
+{
+    local source=$1 build=$2
+    shift 2
+    cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >/dev/null
+}
+
+build_dependencies ()
+{
+    local stamp="$prefix/.built $jpeg_source $png_source $benchmark_source"
+    stamp=${stamp//[:= ]/_}
+    if [ -e "$stamp" ]; then
+        return
+    fi
+    ensure_source_entries
+    echo "== windows: image libraries and test frameworks from Debian's sources into $deps"
+    rm -rf "$deps"
+    mkdir -p "$deps/src" "$prefix/include" "$prefix/lib"
+    (cd "$deps/src" && apt-get source -qq "$jpeg_source" "$png_source" "$benchmark_source" 2>&1 | grep -v '^W: Download is performed unsandboxed' || true)
+
+    # libjpeg-turbo: the static library and its headers. The framework
+    # includes jpeglib.h inside a namespace of its own with JPEG_INTERNALS,
+    # so it also needs the internal jpegint.h, and it names the library's
+    # "boolean" in that namespace: the Windows jconfig.h leaves that type out
+    # when windows.h came first, so the installed copy always declares it
+    # (the same type as Windows' own).
+    local jpeg=("$deps"/src/libjpeg-turbo-*/)
+    configure_dependency "${jpeg[0]}" "$deps/jpeg" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF
+    cmake --build "$deps/jpeg" -j "$jobs" --target jpeg-static
+    cp "$deps/jpeg/libjpeg.a" "$prefix/lib/"
+    cp "${jpeg[0]}"/{jpeglib.h,jmorecfg.h,jerror.h,jpegint.h} "$deps/jpeg/jconfig.h" "$prefix/include/"
+    sed -i 's/^#ifndef __RPCNDR_H__ .*$/#if 1/' "$prefix/include/jconfig.h"
+
+    # libpng with Debian's MinGW zlib.
+    local png=("$deps"/src/libpng1.6-*/)
+    configure_dependency "${png[0]}" "$deps/png" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF
+    cmake --build "$deps/png" -j "$jobs" --target install >/dev/null
+
+    # GoogleTest from Debian's source tree and Google Benchmark from its
+    # source package, for the test programs and the benchmark.
+    configure_dependency /usr/src/googletest "$deps/googletest" -DBUILD_GMOCK=ON -Dgtest_disable_pthreads=OFF
+    cmake --build "$deps/googletest" -j "$jobs" --target install >/dev/null
+    local benchmark=("$deps"/src/benchmark-*/)
+    configure_dependency "${benchmark[0]}" "$deps/benchmark" -DGIT_VERSION="${benchmark_source#*=}" \
+        -DHAVE_STD_REGEX=1 -DHAVE_STEADY_CLOCK=1 -DBENCHMARK_ENABLE_TESTING=OFF \
+        -DBENCHMARK_ENABLE_GTEST_TESTS=OFF -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_INSTALL_DOCS=OFF
+    cmake --build "$deps/benchmark" -j "$jobs" --target install >/dev/null
+
+    rm -rf "$deps/src" "$deps/jpeg" "$deps/png" "$deps/googletest" "$deps/benchmark"
+    touch "$stamp"
+}
+
+case "${1:-}" in
+    deps) build_dependencies ;;
+    *)
+        echo "usage: scripts/windows.sh deps | artefacts | test" >&2
+        exit 2
+        ;;
+esac
