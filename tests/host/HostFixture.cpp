@@ -35,9 +35,15 @@ const juce::PluginDescription* pluginDescription()
 {
     static const auto description = []() -> std::unique_ptr<juce::PluginDescription>
     {
+        // The framework's Windows host opens the module itself, which a
+        // bundle keeps in Contents/x86_64-win, as Windows hosts look for it.
+        auto module = juce::File (bundlePath());
+        if (JUCE_WINDOWS && module.isDirectory())
+            module = module.getChildFile ("Contents/x86_64-win").getChildFile (module.getFileName());
+
         juce::VST3PluginFormat format;
         juce::OwnedArray<juce::PluginDescription> found;
-        format.findAllTypesForFile (found, bundlePath());
+        format.findAllTypesForFile (found, module.getFullPathName());
         if (found.size() != 1)
             return nullptr;
         return std::make_unique<juce::PluginDescription> (*found[0]);

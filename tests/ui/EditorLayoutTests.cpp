@@ -206,7 +206,9 @@ TEST_F (EditorLayout, EverySliderValueBoxIsDrawnByTheSkin)
     });
     ASSERT_GE (sliders.size(), (size_t) MirnEditor::numControls + 7 + 9) << "the sound controls, the gaps, the Steps sliders";
 
-    const auto skinFace = mirn::skinFont (15.0f).getTypefaceName();
+    // Rotary boxes are bold; an embedded bold face may carry a name of its own.
+    const juce::StringArray skinFaces { mirn::skinFont (15.0f).getTypefaceName(),
+                                        mirn::skinFont (15.0f, true).getTypefaceName() };
     for (auto* s : sliders)
     {
         const juce::Label* box = nullptr;
@@ -215,7 +217,7 @@ TEST_F (EditorLayout, EverySliderValueBoxIsDrawnByTheSkin)
                 box = label;
         ASSERT_NE (box, nullptr) << s->getName();
         const auto what = (s->getTitle().isNotEmpty() ? s->getTitle() : s->getName()).toStdString();
-        EXPECT_EQ (box->getFont().getTypefaceName(), skinFace) << what;
+        EXPECT_TRUE (skinFaces.contains (box->getFont().getTypefaceName())) << what << ": " << box->getFont().getTypefaceName();
         EXPECT_EQ (box->getFont().getHeight(), 15.0f) << what;
         EXPECT_EQ (box->findColour (juce::Label::outlineColourId).getAlpha(), 0) << what;
     }
