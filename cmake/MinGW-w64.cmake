@@ -15,6 +15,8 @@ set(CMAKE_CXX_COMPILER ${WENDRAL_MINGW}-g++-posix)
 set(CMAKE_RC_COMPILER ${WENDRAL_MINGW}-windres)
 set(CMAKE_AR ${WENDRAL_MINGW}-ar CACHE FILEPATH "")
 set(CMAKE_RANLIB ${WENDRAL_MINGW}-ranlib CACHE FILEPATH "")
+set(CMAKE_STRIP ${WENDRAL_MINGW}-strip CACHE FILEPATH "")
+set(CMAKE_OBJDUMP ${WENDRAL_MINGW}-objdump CACHE FILEPATH "")
 
 set(CMAKE_FIND_ROOT_PATH /usr/${WENDRAL_MINGW} ${WENDRAL_WINDOWS_PREFIX})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
@@ -33,3 +35,6 @@ set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 # vector moves into unaligned ones, which cost the same on aligned data.
 set(CMAKE_C_FLAGS_INIT "-Wa,-muse-unaligned-vector-move")
 set(CMAKE_CXX_FLAGS_INIT "-Wa,-muse-unaligned-vector-move")
+
+# Test programs run under Wine on this machine (ctest puts the runner first).
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/windows/wine-run)
