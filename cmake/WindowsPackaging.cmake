@@ -1,7 +1,8 @@
-# What a Windows user installs: the setup program (NSIS, packaging/windows/
-# setup.nsi) and a zip for installing by hand, both made from one staging
-# folder of stripped binaries. `cmake --build <tree> --target
-# wendral_windows_packages` writes both into WENDRAL_WINDOWS_OUT.
+# What a Windows user gets: the VST3 bundle, the Standalone and the render
+# tool, stripped, beside the setup program made of them (NSIS,
+# packaging/windows/setup.nsi) and a zip of them for installing by hand.
+# `cmake --build <tree> --target wendral_windows_packages` writes all of it
+# into WENDRAL_WINDOWS_OUT.
 
 find_program(WENDRAL_MAKENSIS makensis REQUIRED)
 find_program(WENDRAL_ZIP zip REQUIRED)
@@ -10,7 +11,8 @@ set(WENDRAL_WINDOWS_OUT ${CMAKE_BINARY_DIR}/out CACHE PATH "Where the Windows se
 
 get_target_property(product WendralKX12 JUCE_PRODUCT_NAME)
 get_target_property(publisher WendralKX12 JUCE_COMPANY_NAME)
-set(stage ${CMAKE_BINARY_DIR}/windows-stage)
+set(stage ${WENDRAL_WINDOWS_OUT})
+set(staged ${CMAKE_BINARY_DIR}/windows-staged.stamp)
 set(bundle "${product}.vst3")
 set(WENDRAL_WINDOWS_SETUP "${WENDRAL_WINDOWS_OUT}/${product} ${PROJECT_VERSION} Setup.exe")
 set(WENDRAL_WINDOWS_ZIP "${WENDRAL_WINDOWS_OUT}/${product} ${PROJECT_VERSION}.zip")
@@ -34,36 +36,34 @@ file(WRITE ${icon_folder}/desktop.ini "[.ShellClassInfo]\r\nIconResource=Plugin.
 target_sources(WendralKX12_Standalone PRIVATE ${icon_folder}/icon.rc)
 
 set(stage_module "${stage}/${bundle}/Contents/x86_64-win/${bundle}")
-add_custom_command(OUTPUT ${stage}/staged
-    COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
+add_custom_command(OUTPUT ${staged}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf "${stage}/${bundle}"
     COMMAND ${CMAKE_COMMAND} -E copy_directory "$<GENEX_EVAL:$<TARGET_PROPERTY:WendralKX12_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>" "${stage}/${bundle}"
     COMMAND ${CMAKE_STRIP} --strip-unneeded "${stage_module}"
     COMMAND ${CMAKE_COMMAND} -E copy ${icon} "${stage}/${bundle}/Plugin.ico"
     COMMAND ${CMAKE_COMMAND} -E copy ${icon_folder}/desktop.ini "${stage}/${bundle}/desktop.ini"
     COMMAND ${CMAKE_STRIP} --strip-unneeded -o "${stage}/${product}.exe" $<TARGET_FILE:WendralKX12_Standalone>
     COMMAND ${CMAKE_STRIP} --strip-unneeded -o "${stage}/wendral-render.exe" $<TARGET_FILE:wendral-render>
-    COMMAND ${CMAKE_COMMAND} -E touch ${stage}/staged
+    COMMAND ${CMAKE_COMMAND} -E touch ${staged}
     DEPENDS WendralKX12_VST3 WendralKX12_Standalone wendral-render
     COMMENT "Staging the Windows binaries"
     VERBATIM)
 
 add_custom_command(OUTPUT ${WENDRAL_WINDOWS_SETUP}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${WENDRAL_WINDOWS_OUT}
     COMMAND ${WENDRAL_MAKENSIS} -V2 -NOCD
             "-DPRODUCT=${product}" "-DPUBLISHER=${publisher}" "-DVERSION=${PROJECT_VERSION}"
             "-DSTAGE=${stage}" "-DICON=${icon}" "-DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE"
             "-DOUTFILE=${WENDRAL_WINDOWS_SETUP}"
             ${PROJECT_SOURCE_DIR}/packaging/windows/setup.nsi
-    DEPENDS ${stage}/staged ${PROJECT_SOURCE_DIR}/packaging/windows/setup.nsi
+    DEPENDS ${staged} ${PROJECT_SOURCE_DIR}/packaging/windows/setup.nsi
     COMMENT "Making the Windows setup program"
     VERBATIM)
 
 add_custom_command(OUTPUT ${WENDRAL_WINDOWS_ZIP}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${WENDRAL_WINDOWS_OUT}
     COMMAND ${CMAKE_COMMAND} -E rm -f ${WENDRAL_WINDOWS_ZIP}
     COMMAND ${WENDRAL_ZIP} -q -r -X ${WENDRAL_WINDOWS_ZIP} ${bundle} "${product}.exe" wendral-render.exe
     WORKING_DIRECTORY ${stage}
-    DEPENDS ${stage}/staged
+    DEPENDS ${staged}
     COMMENT "Zipping the Windows binaries"
     VERBATIM)
 

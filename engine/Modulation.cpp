@@ -1,5 +1,6 @@
 #include "Modulation.h"
 
+#include "PortableMath.h"
 #include "Wavetables.h"
 
 #include <algorithm>
@@ -39,13 +40,13 @@ VoiceModulation modulateVoice (const Voice& voice, const ChannelState& channel, 
     const float w = sin1 (0.79f * voice.voicePhase + tidePhase + 0.37f);
 
     VoiceModulation m;
-    m.frequency = channel.pitchBend != 0.0f ? voice.frequency * std::exp2 (channel.pitchBend / 6.0f)
+    m.frequency = channel.pitchBend != 0.0f ? voice.frequency * portable::exp2 (channel.pitchBend / 6.0f)
                                             : voice.frequency;
 
     const float depth = std::min (orbit.driftDepth + 0.48f * channel.modWheel, 1.3f);
     const float halfSeparation = current[param::detune] / 2.0f;
-    m.frequencyA = m.frequency * std::exp2 ((7.0f * depth * t - halfSeparation) / 1200.0f);
-    m.frequencyB = m.frequency * std::exp2 ((9.0f * depth * w + halfSeparation) / 1200.0f);
+    m.frequencyA = m.frequency * portable::exp2 ((7.0f * depth * t - halfSeparation) / 1200.0f);
+    m.frequencyB = m.frequency * portable::exp2 ((9.0f * depth * w + halfSeparation) / 1200.0f);
 
     m.morph = (0.63f * t + 0.25f * w) * depth + orbit.spectralOffset + 0.45f * channel.pressure;
     m.filterExponent = t * current[param::sweep] + 1.8f * channel.pressure + 0.7f * channel.modWheel;

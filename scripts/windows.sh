@@ -101,10 +101,126 @@ build_dependencies ()
     touch "$stamp"
 }
 
+configure ()
+{
+    build_dependencies
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DWENDRAL_WINDOWS_PREFIX="$prefix" -DWENDRAL_WINDOWS_OUT="$out" >/dev/null
+}
+
+# The VST3 bundle, the Standalone, the render tool, the setup program and the
+# zip, into out/windows/.
+artefacts ()
+{
+    configure
+    cmake --build "$build_dir" -j "$jobs" --target wendral_windows_packages
+}
+
+# The Windows programs that the test phase runs.
+test_targets=(core_tests engine_tests effects_tests harmony_tests sequencer_tests library_tests tools_tests
+              fuzz_replay_tests realtime_tests ui_tests host_tests wendral-editor-pictures ProcessorBench)
+
+# The renders compared with the Linux build's: the render tool's phrase on a
+# few factory sounds, one of them with every effect on, and the first factory
+# pattern on the internal clock.
+render_cases=(
+    "first-light|--sound 0"
+    "europa|--sound 12"
+    "every-effect|--sound 6 --param satMix=50 --param chorusMix=50 --param flangerMix=50 --param roomMix=50 --param echo=50 --param space=50"
+    "pattern|--sound 3 --param seqClock=1 --tempo 96"
+)
+
+compare_renders ()
+{
+    local linux_render=$1 folder=$build_dir/renders entry name arguments
+    mkdir -p "$folder"
+    c++ -O2 -std=c++20 -o "$folder/render-difference" tests/windows/RenderDifference.cpp
+    for entry in "${render_cases[@]}"; do
+        name=${entry%%|*}
+        read -r -a arguments <<<"${entry#*|}"
+        "$linux_render" "${arguments[@]}" --seconds 12 --out "$folder/$name-linux.wav" >/dev/null
+        "$wine_run" "$build_dir/tools/wendral-render.exe" "${arguments[@]}" --seconds 12 \
+            --out "$(winepath -w "$folder/$name-windows.wav")" >/dev/null
+        printf '  %-14s' "$name"
+        "$folder/render-difference" "$folder/$name-linux.wav" "$folder/$name-windows.wav" -100
+    done
+}
+
+# The whole block with 24 voices and every effect, Linux and Windows in turn;
+# the Windows median within 15 % of the Linux one.
+compare_benchmarks ()
+{
+    local linux_bench=$1 round linux windows
+    local options=(--benchmark_filter=fullLoad --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+                   --benchmark_format=csv)
+    # "CPU time,voice path" of the median row.
+    median () { tr -d '\r' | grep '^"fullLoad[^"]*_median"' | cut -d, -f4,8; }
+    for round in 1 2; do
+        linux=$("$linux_bench" "${options[@]}" 2>/dev/null | median)
+        windows=$("$wine_run" "$build_dir/bench/ProcessorBench.exe" "${options[@]}" 2>/dev/null | median)
+        echo "  round $round: CPU time per block ${linux%,*} ns on Linux, ${windows%,*} ns on Windows" \
+             "(voice paths ${linux#*,}, ${windows#*,})"
+    done
+    [ "${linux#*,}" = "${windows#*,}" ] || { echo "  the two builds ran different voice paths"; return 1; }
+    awk -v l="${linux%,*}" -v w="${windows%,*}" \
+        'BEGIN { r = w / l; printf "  Windows / Linux: %.3f (at most 1.15)\n", r; exit !(l > 0 && r <= 1.15) }'
+}
+
+# Everything under Wine, on the one virtual display this runs on.
+wine_phase ()
+{
+    local linux_build=$1 status=0
+    export WINEPREFIX=$build_dir/wine WINEDEBUG=-all
+    wine_run=$root/tests/windows/wine-run
+    "$wine_run" wineboot -i >/dev/null 2>&1
+
+    echo "== windows: test programs under Wine"
+    ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 900 || status=1
+
+    echo "== windows: renders against the Linux build (largest sample difference)"
+    compare_renders "$linux_build/tools/wendral-render" || status=1
+
+    echo "== windows: ProcessorBench against the Linux build"
+    compare_benchmarks "$linux_build/bench/ProcessorBench" || status=1
+
+    echo "== windows: editor pictures"
+    "$wine_run" "$build_dir/tools/wendral-editor-pictures.exe" "$(winepath -w "$build_dir/pictures")" windows || status=1
+    ls "$build_dir/pictures" | sed 's/^/  /'
+
+    wineserver -k || true
+    return $status
+}
+
+run_tests ()
+{
+    local linux_build
+    linux_build=$(realpath -m "${BUILD_DIR:-build}")
+    artefacts
+    cmake --build "$build_dir" -j "$jobs" --target "${test_targets[@]}"
+    # The Linux programs compared with, from the same sources.
+    cmake -S . -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$linux_build" -j "$jobs" --target wendral-render ProcessorBench
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$0" wine-phase "$linux_build"
+}
+
+# docs/windows-*.png, beside the Linux pictures.
+pictures ()
+{
+    configure
+    cmake --build "$build_dir" -j "$jobs" --target wendral-editor-pictures
+    export WINEPREFIX=$build_dir/wine
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$root/tests/windows/wine-run" \
+        "$build_dir/tools/wendral-editor-pictures.exe" "$(winepath -w "$root/docs")" windows
+}
+
 case "${1:-}" in
     deps) build_dependencies ;;
+    artefacts) artefacts ;;
+    test) run_tests ;;
+    wine-phase) wine_phase "$2" ;;
+    pictures) pictures ;;
     *)
-        echo "usage: scripts/windows.sh deps | artefacts | test" >&2
+        echo "usage: scripts/windows.sh artefacts | test | pictures" >&2
         exit 2
         ;;
 esac

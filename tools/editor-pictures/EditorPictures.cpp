@@ -5,9 +5,11 @@
 // sets the editor up as a user would and renders audio where the picture shows
 // sound (meters, lit keys, the playing step, the orbit marker). User folders
 // are private to the run, so no sound or favourite of this machine shows.
-// Needs a display; without one run it under xvfb-run.
+// Needs a display; without one run it under xvfb-run. Files are named
+// <prefix>-<scene>.png, the prefix "editor" unless another is given (the
+// Windows build's pictures are "windows").
 //
-//     wendral-editor-pictures <output folder>
+//     wendral-editor-pictures <output folder> [prefix]
 
 #include "common/ParameterGesture.h"
 #include "common/UserFolders.h"
@@ -104,60 +106,61 @@ struct Shot
 
 struct Scene
 {
-    const char* file;
+    const char* name;
     std::function<void (Shot&)> show;
 };
 
 // Add a scene here to get one more picture.
 const Scene scenes[] {
-    { "editor-layers.png", [] (Shot& s) { s.set ("orbitDepth", 0.0f); s.editor.showPage (0); s.playChord(); } },
-    { "editor-motion.png", [] (Shot& s) { s.set ("orbitDepth", 60.0f); s.editor.showPage (1); s.playChord(); } },
-    { "editor-space-echo.png", [] (Shot& s) { s.editor.showPage (2); s.choose ("Space modules", 1); s.playChord(); } },
-    { "editor-space-reverb.png", [] (Shot& s) { s.editor.showPage (2); s.choose ("Space modules", 2); s.playChord(); } },
-    { "editor-space-saturation.png", [] (Shot& s) { s.editor.showPage (2); s.choose ("Space modules", 3); s.playChord(); } },
-    { "editor-chords.png", [] (Shot& s) { s.editor.showPage (3); s.holdDown ("Play pad 1"); s.render (1.0); } },
-    { "editor-chords-timing.png", [] (Shot& s)
+    { "layers", [] (Shot& s) { s.set ("orbitDepth", 0.0f); s.editor.showPage (0); s.playChord(); } },
+    { "motion", [] (Shot& s) { s.set ("orbitDepth", 60.0f); s.editor.showPage (1); s.playChord(); } },
+    { "space-echo", [] (Shot& s) { s.editor.showPage (2); s.choose ("Space modules", 1); s.playChord(); } },
+    { "space-reverb", [] (Shot& s) { s.editor.showPage (2); s.choose ("Space modules", 2); s.playChord(); } },
+    { "space-saturation", [] (Shot& s) { s.editor.showPage (2); s.choose ("Space modules", 3); s.playChord(); } },
+    { "chords", [] (Shot& s) { s.editor.showPage (3); s.holdDown ("Play pad 1"); s.render (1.0); } },
+    { "chords-timing", [] (Shot& s)
       {
           s.editor.showPage (3);
           s.click ("Timing >");
           s.holdDown ("Play pad 5");
           s.render (1.0);
       } },
-    { "editor-steps.png", [] (Shot& s) { s.editor.showPage (4); } },
-    { "editor-steps-playing.png", [] (Shot& s)
+    { "steps", [] (Shot& s) { s.editor.showPage (4); } },
+    { "steps-playing", [] (Shot& s)
       {
           s.editor.showPage (4);
           s.click ("Play pattern");
           s.render (1.3);
       } },
-    { "editor-steps-edit.png", [] (Shot& s)
+    { "steps-edit", [] (Shot& s)
       {
           s.editor.showPage (4);
           s.click ("Step 6");
           s.click ("Edit mode: Off");
       } },
-    { "editor-library.png", [] (Shot& s) { s.click ("Browse"); s.playChord(); } },
-    { "editor-library-search.png", [] (Shot& s)
+    { "library", [] (Shot& s) { s.click ("Browse"); s.playChord(); } },
+    { "library-search", [] (Shot& s)
       {
           s.click ("Browse");
           s.type ("Find sounds", "glass fifth");
       } },
-    { "editor-library-favourites.png", [] (Shot& s)
+    { "library-favourites", [] (Shot& s)
       {
           s.click ("Browse");
           s.click ("Favourites");
       } },
-    { "editor-about.png", [] (Shot& s) { s.playChord(); s.click ("ABOUT"); } },
+    { "about", [] (Shot& s) { s.playChord(); s.click ("ABOUT"); } },
 };
 } // namespace
 
 int main (int argc, char** argv)
 {
-    if (argc != 2)
+    if (argc != 2 && argc != 3)
     {
-        std::cerr << "usage: wendral-editor-pictures <output folder>\n";
+        std::cerr << "usage: wendral-editor-pictures <output folder> [prefix]\n";
         return 2;
     }
+    const juce::String prefix (argc == 3 ? argv[2] : "editor");
 
     juce::ScopedJuceInitialiser_GUI gui;
     const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]);
@@ -185,7 +188,7 @@ int main (int argc, char** argv)
             pump();
 
             const auto image = editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
-            const auto file = folder.getChildFile (scene.file);
+            const auto file = folder.getChildFile (prefix + "-" + scene.name + ".png");
             file.deleteFile();
             juce::FileOutputStream stream (file);
             juce::PNGImageFormat png;
