@@ -33,6 +33,11 @@ FileRead readRegularFile (const juce::File& file, juce::int64 maxBytes, juce::Me
 // linked file with its old content.
 juce::File linkedFileForWriting (const juce::File& file);
 
+// True when nothing is at that name yet or a regular file is: the only things
+// a save may replace. A folder, a device or a FIFO at the end of a link (or
+// in the user's folder) stays what it is.
+bool isAbsentOrRegularFile (const juce::File& file);
+
 // Creates the file, which must not exist yet, empty and readable only by its
 // owner. False when the name is taken or the file cannot be created.
 bool createPrivateFile (const juce::File& file);

@@ -86,6 +86,14 @@ juce::File linkedFileForWriting (const juce::File& file)
     return {};
 }
 
+bool isAbsentOrRegularFile (const juce::File& file)
+{
+    struct stat info;
+    if (::stat (file.getFullPathName().toRawUTF8(), &info) != 0)
+        return errno == ENOENT;
+    return S_ISREG (info.st_mode);
+}
+
 bool createPrivateFile (const juce::File& file)
 {
     const int fd = ::open (file.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,

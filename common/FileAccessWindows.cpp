@@ -63,6 +63,17 @@ juce::File linkedFileForWriting (const juce::File& file)
     return file.isSymbolicLink() ? file.getLinkedTarget() : file;
 }
 
+bool isAbsentOrRegularFile (const juce::File& file)
+{
+    const auto attributes = GetFileAttributesW (file.getFullPathName().toWideCharPointer());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+    {
+        const auto error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    }
+    return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+
 bool createPrivateFile (const juce::File& file)
 {
     // Files in the user's profile inherit access for that user alone.

@@ -26,7 +26,7 @@ juce::File createPrivateFileBeside (const juce::File& destination)
 
 FileReplacement::FileReplacement (const juce::File& target) : destination (linkedFileForWriting (target))
 {
-    if (destination != juce::File() && ! destination.isDirectory())
+    if (destination != juce::File() && isAbsentOrRegularFile (destination))
         temporary = createPrivateFileBeside (destination);
 }
 

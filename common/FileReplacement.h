@@ -15,8 +15,9 @@ class FileReplacement
 public:
     // Creates the empty new file beside the file target names: beside the
     // file at the end of its symbolic links when it is one, so that commit()
-    // replaces the linked file rather than the link. The new file is readable
-    // by its owner alone.
+    // replaces the linked file rather than the link. Only a regular file (or
+    // nothing) is ever replaced: a link that ends at a device, a FIFO or a
+    // folder gives no new file. The new file is readable by its owner alone.
     explicit FileReplacement (const juce::File& target);
 
     // Removes the new file unless it was committed.

@@ -8,6 +8,8 @@
 #include "library/Favourites.h"
 #include "support/SpecialFiles.h"
 
+#include <sys/stat.h>
+
 #if ! JUCE_WINDOWS
 
 using namespace statetest;
@@ -66,6 +68,42 @@ TEST_F (SpecialFiles, EveryReaderRefusesAnythingButARegularFileAtOnce)
             EXPECT_FALSE (accepted);
             EXPECT_TRUE (captureState (processor) == before);
         }
+}
+
+TEST_F (SpecialFiles, EveryWriterLeavesWhatIsNotARegularFileAlone)
+{
+    // Devices are left out: a writer that got this wrong would replace them.
+    const special::Kind kinds[] = { special::Kind::fifo, special::Kind::socket, special::Kind::linkLoop,
+                                    special::Kind::directory };
+    const auto typeOf = [] (const juce::File& f)
+    {
+        struct stat info {};
+        return ::lstat (f.getFullPathName().toRawUTF8(), &info) == 0 ? info.st_mode & S_IFMT : (mode_t) 0;
+    };
+
+    for (const auto& writer : readers)
+        for (const auto kind : kinds)
+            for (const bool throughLink : { false, true })
+            {
+                const auto place = folder.getChildFile (juce::String (writer.name) + " " + juce::String ((int) kind)
+                                                        + (throughLink ? " linked" : ""));
+                SCOPED_TRACE (place.getFileName().toStdString());
+                ASSERT_TRUE (place.createDirectory());
+                const auto thing = place.getChildFile (throughLink ? "elsewhere" : writer.fileName);
+                ASSERT_TRUE (special::make (kind, thing));
+                const auto chosen = place.getChildFile (writer.fileName);
+                if (throughLink)
+                {
+                    ASSERT_TRUE (thing.createSymbolicLink (chosen, false));
+                }
+
+                const auto type = typeOf (thing);
+                const auto entries = place.getNumberOfChildFiles (juce::File::findFilesAndDirectories);
+                EXPECT_FALSE (writer.write (processor, chosen));
+                EXPECT_EQ (typeOf (thing), type);
+                EXPECT_EQ (place.getNumberOfChildFiles (juce::File::findFilesAndDirectories), entries)
+                    << "no temporary file is left";
+            }
 }
 
 TEST_F (SpecialFiles, ARegularFileBehindALinkStillReads)

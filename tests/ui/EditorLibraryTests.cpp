@@ -207,7 +207,7 @@ TEST_F (EditorLibrary, OpensAndBrowsesBesideFilesThatAreNotFiles)
     editor.reset();
 
     // Each kind once as a factory sound's favourite marker and as a user sound;
-    // one real favourite and one real user sound beside them.
+    // one real favourite (a sound after those) and one real user sound beside them.
     const auto sounds = MirnProcessor::userSoundFolder();
     ASSERT_TRUE (sounds.createDirectory());
     ASSERT_TRUE (mirn::favouritesFolder().createDirectory());
@@ -218,7 +218,8 @@ TEST_F (EditorLibrary, OpensAndBrowsesBesideFilesThatAreNotFiles)
         ASSERT_TRUE (special::make (kind, sounds.getChildFile ("Special " + juce::String (k) + ".kx12"))) << kindName;
         ++k;
     }
-    ASSERT_TRUE (mirn::writeFavouriteMarker (markerOf ("Heliopause"), true));
+    const auto favourite = mirn::factorySounds()[std::size (special::allKinds) + 1].name;
+    ASSERT_TRUE (mirn::writeFavouriteMarker (markerOf (favourite), true));
     ASSERT_TRUE (processor->saveSoundFile (sounds.getChildFile ("Nebula.kx12")));
 
     const auto start = juce::Time::getMillisecondCounterHiRes();
@@ -232,7 +233,8 @@ TEST_F (EditorLibrary, OpensAndBrowsesBesideFilesThatAreNotFiles)
     for (const auto& entry : library().getEntries())
         favourites += entry.favourite ? 1 : 0;
     EXPECT_EQ (favourites, 1);
-    EXPECT_TRUE (library().getEntries()[(size_t) bankIndexOf ("Heliopause")].favourite);
+    EXPECT_TRUE (library().getEntries()[(size_t) bankIndexOf (favourite)].favourite);
+
     // The FIFO and the device links are listed under their names like files.
     juce::StringArray userNames;
     for (const auto& entry : library().getEntries())
