@@ -23,7 +23,7 @@ void Chorus::clear() noexcept
 
 void Chorus::setPass (const ParameterSnapshot& current) noexcept
 {
-    increment = current[param::chorusRate] / sampleRate;
+    increment = (double) current[param::chorusRate] / (double) sampleRate;
     depth = current[param::chorusDepth] * 0.001f * sampleRate;
     channelOffset = current[param::chorusSpread] / 360.0f;
     wetShare = current[param::chorusMix] / 100.0f * 0.72f;

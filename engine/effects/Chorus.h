@@ -4,6 +4,7 @@
 // modulation runs at a phase offset ("Stereo phase").
 
 #include "engine/ParameterSnapshot.h"
+#include "engine/SlowPhase.h"
 #include "DelayLine.h"
 
 namespace mirn
@@ -16,7 +17,7 @@ public:
     // Zeroes the delay memory; the phase keeps running.
     void clear() noexcept;
 
-    void resetPhase() noexcept { phase = 0.0f; }
+    void resetPhase() noexcept { phase = {}; }
 
     void setPass (const ParameterSnapshot& current) noexcept;
 
@@ -32,8 +33,8 @@ private:
     float sampleRate = 48000.0f;
     float tapDelay1 = 0.0f; // centre delays of the two taps
     float tapDelay2 = 0.0f;
-    float phase = 0.0f;
-    float increment = 0.0f;
+    SlowPhase phase;
+    double increment = 0.0; // cycles per sample
     float depth = 0.0f;
     float channelOffset = 0.0f;
     float wetShare = 0.0f;

@@ -21,7 +21,7 @@ void Flanger::clear() noexcept
 
 void Flanger::setPass (const ParameterSnapshot& current) noexcept
 {
-    increment = current[param::flangerRate] / sampleRate;
+    increment = (double) current[param::flangerRate] / (double) sampleRate;
     sweep = current[param::flangerDepth] * 0.0005f;
     feedback = current[param::flangerFeedback] / 100.0f;
     wetShare = current[param::flangerMix] / 100.0f * 0.54f;

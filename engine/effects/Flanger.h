@@ -3,6 +3,7 @@
 // A swept comb filter per channel with signed feedback ("Resonance").
 
 #include "engine/ParameterSnapshot.h"
+#include "engine/SlowPhase.h"
 #include "DelayLine.h"
 
 namespace mirn
@@ -15,7 +16,7 @@ public:
     // Zeroes the delay memory; the phase keeps running.
     void clear() noexcept;
 
-    void resetPhase() noexcept { phase = 0.0f; }
+    void resetPhase() noexcept { phase = {}; }
 
     void setPass (const ParameterSnapshot& current) noexcept;
 
@@ -29,8 +30,8 @@ private:
     DelayLine lines[2];
     const float* sine = nullptr;
     float sampleRate = 48000.0f;
-    float phase = 0.0f;
-    float increment = 0.0f;
+    SlowPhase phase;
+    double increment = 0.0; // cycles per sample
     float sweep = 0.0f;
     float feedback = 0.0f;
     float wetShare = 0.0f;
