@@ -5,11 +5,11 @@
 #include "EditorFixture.h"
 #include "InteractionSupport.h"
 
-#include "harmony/ui/HarmonyPanel.h"
+#include "editor/chords/HarmonyPanel.h"
+#include "editor/library/LibraryPanel.h"
+#include "editor/steps/SequencePanel.h"
 #include "library/FactorySounds.h"
 #include "library/Favourites.h"
-#include "library/ui/LibraryPanel.h"
-#include "sequencer/ui/SequencePanel.h"
 #include "support/ProcessorHarness.h"
 
 namespace

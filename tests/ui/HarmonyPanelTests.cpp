@@ -8,7 +8,7 @@
 #include "common/UserFolders.h"
 #include "editor/Fonts.h"
 #include "editor/Skin.h"
-#include "harmony/ui/HarmonyPanel.h"
+#include "editor/chords/HarmonyPanel.h"
 
 #include <functional>
 #include <thread>

@@ -3,9 +3,9 @@
 
 #include "common/UserFolders.h"
 #include "editor/Skin.h"
+#include "editor/library/LibraryPanel.h"
 #include "library/FactorySounds.h"
 #include "library/Favourites.h"
-#include "library/ui/LibraryPanel.h"
 #include "support/ProcessorHarness.h"
 
 #include <cmath>

@@ -4,9 +4,9 @@
 #include "common/UserFolders.h"
 #include "editor/Palette.h"
 #include "editor/Skin.h"
-#include "sequencer/ui/Cell.h"
-#include "sequencer/ui/DragButton.h"
-#include "sequencer/ui/SequencePanel.h"
+#include "editor/steps/Cell.h"
+#include "editor/steps/DragButton.h"
+#include "editor/steps/SequencePanel.h"
 
 #include <stdexcept>
 #include <vector>
