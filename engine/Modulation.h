@@ -30,7 +30,7 @@ struct VoiceModulation
     float morph = 0.0f;          // spectral morph position, unclamped
     float filterExponent = 0.0f; // octaves added to the cutoff
     float travel = 0.0f;         // stereo travel J
-    float amplitude = 0.0f;      // G: tide, velocity, 0.26 and expression
+    float amplitude = 0.0f;      // G: tide, velocity, the voice level and expression
 };
 
 VoiceModulation modulateVoice (const Voice& voice, const ChannelState& channel, const OrbitPoint& orbit,
