@@ -58,10 +58,4 @@ VoiceModulation modulateVoice (const Voice& voice, const ChannelState& channel, 
     return m;
 }
 
-float advancePhase (float phase, int n, float cycleSeconds, float sampleRate) noexcept
-{
-    const float next = phase + (float) n / (cycleSeconds * sampleRate);
-    return next - std::floor (next);
-}
-
 } // namespace mirn

@@ -40,8 +40,10 @@ VoiceModulation modulateVoice (const Voice& voice, const ChannelState& channel, 
 inline float orbitCycleSeconds (float period) noexcept { return period; }
 inline float tideCycleSeconds (float period) noexcept { return 1.637f * period + 1.3f; }
 
-// Advances a phase in cycles by n samples of a cycle lasting cycleSeconds and
-// keeps it in [0, 1).
-float advancePhase (float phase, int n, float cycleSeconds, float sampleRate) noexcept;
+// The share of a cycle lasting cycleSeconds that n samples cover.
+inline double phaseStep (int n, float cycleSeconds, float sampleRate) noexcept
+{
+    return (double) n / ((double) cycleSeconds * (double) sampleRate);
+}
 
 } // namespace mirn

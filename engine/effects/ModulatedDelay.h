@@ -23,8 +23,8 @@ public:
     // Zeroes the delay memory; the LFO keeps running.
     void clear() noexcept;
 
-    void resetPhase() noexcept { phase = 0.0f; }
-    void setRate (float hz) noexcept { increment = hz / sampleRate; }
+    void resetPhase() noexcept { phase = {}; }
+    void setRate (float hz) noexcept { increment = (double) hz / (double) sampleRate; }
 
     // Moves the LFO on by n samples, as a pass does.
     void advance (int n) noexcept { advancePhase (phase, increment, n); }
@@ -51,7 +51,7 @@ private:
     DelayLine lines[2];
     const float* sineTable = nullptr;
     float sampleRate = 48000.0f;
-    float phase = 0.0f;
-    float increment = 0.0f;
+    SlowPhase phase;
+    double increment = 0.0; // cycles per sample
 };
 } // namespace mirn
