@@ -2,8 +2,8 @@
 // and 500 user sound files, the search growing a letter at a time. A frame at
 // 60 Hz is 16.7 ms; a refilter should cost a small fraction of that.
 
+#include "editor/library/LibraryPanel.h"
 #include "library/LibraryEntries.h"
-#include "library/ui/LibraryPanel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 # Fails when a quoted include climbs out of its folder with "../" (includes
 # name a file from the tree root, "engine/Engine.h", or one beside the
 # including file), or when code below the editor floor includes an editor
-# header, a ui/ folder, the plug-in entry or a framework GUI module directly.
+# header, the plug-in entry or a framework GUI module directly.
 
 set(problems "")
 
@@ -19,7 +19,7 @@ foreach(path ${all_files})
     file(STRINGS ${path} includes REGEX "^[ \t]*#[ \t]*include")
 
     set(below_editor FALSE)
-    if(relative MATCHES "^(common|engine|harmony|sequencer|library|core)/" AND NOT relative MATCHES "/ui/")
+    if(relative MATCHES "^(common|engine|harmony|sequencer|library|core)/")
         set(below_editor TRUE)
     endif()
 
@@ -27,7 +27,7 @@ foreach(path ${all_files})
         if(line MATCHES "#[ \t]*include[ \t]*\"\\.\\./")
             string(APPEND problems "  ${relative}: ${line}  (name the file from the tree root)\n")
         endif()
-        if(below_editor AND line MATCHES "#[ \t]*include[ \t]*[\"<]((editor|plugin)/|[a-z]+/ui/|juce_gui_)")
+        if(below_editor AND line MATCHES "#[ \t]*include[ \t]*[\"<]((editor|plugin)/|juce_gui_)")
             string(APPEND problems "  ${relative}: ${line}  (an editor header below the editor floor)\n")
         endif()
     endforeach()

@@ -58,8 +58,7 @@ function(wendral_precompile_framework target)
 endfunction()
 
 # wendral_add_floor(name FOLDERS folder... [LINKS floor...])
-# Creates the static library wendral_<name> from the .cpp files of the folders
-# (a folder's ui/ subfolder belongs to the editor floor, not to it).
+# Creates the static library wendral_<name> from the .cpp files of the folders.
 function(wendral_add_floor name)
     cmake_parse_arguments(FLOOR "" "" "FOLDERS;LINKS" ${ARGN})
     set(stage ${WENDRAL_STAGING_ROOT}/${name})
@@ -67,7 +66,6 @@ function(wendral_add_floor name)
 
     foreach(folder ${FLOOR_FOLDERS})
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
-        list(FILTER found EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${folder}/(.*/)?ui/")
         list(APPEND sources ${found})
 
         get_filename_component(parent ${stage}/${folder} DIRECTORY)

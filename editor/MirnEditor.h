@@ -15,10 +15,10 @@
 #include "editor/LevelMeter.h"
 #include "editor/ModulePresets.h"
 #include "editor/ParameterControl.h"
-#include "harmony/ui/HarmonyPanel.h"
-#include "harmony/ui/PerformanceKeyboard.h"
-#include "library/ui/LibraryPanel.h"
-#include "sequencer/ui/SequencePanel.h"
+#include "editor/chords/HarmonyPanel.h"
+#include "editor/chords/PerformanceKeyboard.h"
+#include "editor/library/LibraryPanel.h"
+#include "editor/steps/SequencePanel.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 

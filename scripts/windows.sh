@@ -118,7 +118,8 @@ artefacts ()
 
 # The Windows programs that the test phase runs.
 test_targets=(core_tests engine_tests effects_tests harmony_tests sequencer_tests library_tests tools_tests
-              fuzz_replay_tests realtime_tests ui_tests host_tests wendral-editor-pictures ProcessorBench)
+              fuzz_replay_tests realtime_tests files_tests file-probe ui_tests host_tests wendral-editor-pictures
+              ProcessorBench)
 
 # The renders compared with the Linux build's: the render tool's phrase on a
 # few factory sounds, one of them with every effect on, and the first factory

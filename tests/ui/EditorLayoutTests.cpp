@@ -6,8 +6,8 @@
 
 #include "common/SoundParameters.h"
 #include "editor/Fonts.h"
-#include "harmony/ui/HarmonyPanel.h"
-#include "sequencer/ui/SequencePanel.h"
+#include "editor/chords/HarmonyPanel.h"
+#include "editor/steps/SequencePanel.h"
 
 namespace
 {

@@ -8,7 +8,7 @@
 #include "common/UserFolders.h"
 #include "editor/Fonts.h"
 #include "editor/Skin.h"
-#include "harmony/ui/HarmonyPanel.h"
+#include "editor/chords/HarmonyPanel.h"
 
 #include <functional>
 #include <thread>
@@ -42,7 +42,7 @@ protected:
     template <typename Type>
     Type& control (const juce::String& name)
     {
-        return named<Type> (*panel, name);
+        return namedOfType<Type> (*panel, name);
     }
 
     juce::TextButton& pad (int number) { return control<juce::TextButton> ("Play pad " + juce::String (number)); }

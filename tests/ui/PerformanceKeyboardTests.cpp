@@ -5,7 +5,7 @@
 #include "ChordsTestSupport.h"
 
 #include "common/ParameterGesture.h"
-#include "harmony/ui/PerformanceKeyboard.h"
+#include "editor/chords/PerformanceKeyboard.h"
 
 using namespace chords;
 

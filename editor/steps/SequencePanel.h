@@ -20,8 +20,8 @@
 class SequencePanel : public juce::Component, private juce::Timer
 {
 public:
-    class Cell;       // one step of the pattern (sequencer/ui/Cell.h)
-    class DragButton; // "Drag MIDI" (sequencer/ui/DragButton.h)
+    class Cell;       // one step of the pattern (editor/steps/Cell.h)
+    class DragButton; // "Drag MIDI" (editor/steps/DragButton.h)
 
     explicit SequencePanel (MirnProcessor&);
     ~SequencePanel() override;
