@@ -101,6 +101,9 @@ build_dependencies ()
     touch "$stamp"
 }
 
+# A Linux path as Wine's programs name it (Wine maps / to drive Z:).
+windows_path () { local path=$1; echo "Z:${path//\//\\}"; }
+
 configure ()
 {
     build_dependencies
@@ -141,7 +144,7 @@ compare_renders ()
         read -r -a arguments <<<"${entry#*|}"
         "$linux_render" "${arguments[@]}" --seconds 12 --out "$folder/$name-linux.wav" >/dev/null
         "$wine_run" "$build_dir/tools/wendral-render.exe" "${arguments[@]}" --seconds 12 \
-            --out "$(winepath -w "$folder/$name-windows.wav")" >/dev/null
+            --out "$(windows_path "$folder/$name-windows.wav")" >/dev/null
         printf '  %-14s' "$name"
         "$folder/render-difference" "$folder/$name-linux.wav" "$folder/$name-windows.wav" -100
     done
@@ -185,7 +188,7 @@ wine_phase ()
     compare_benchmarks "$linux_build/bench/ProcessorBench" || status=1
 
     echo "== windows: editor pictures"
-    "$wine_run" "$build_dir/tools/wendral-editor-pictures.exe" "$(winepath -w "$build_dir/pictures")" windows || status=1
+    "$wine_run" "$build_dir/tools/wendral-editor-pictures.exe" "$(windows_path "$build_dir/pictures")" windows || status=1
     ls "$build_dir/pictures" | sed 's/^/  /'
 
     wineserver -k || true
@@ -211,7 +214,7 @@ pictures ()
     cmake --build "$build_dir" -j "$jobs" --target wendral-editor-pictures
     export WINEPREFIX=$build_dir/wine
     xvfb-run -a -s "-screen 0 1280x1024x24" "$root/tests/windows/wine-run" \
-        "$build_dir/tools/wendral-editor-pictures.exe" "$(winepath -w "$root/docs")" windows
+        "$build_dir/tools/wendral-editor-pictures.exe" "$(windows_path "$root/docs")" windows
 }
 
 case "${1:-}" in

@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#endif
+#if ! JUCE_WINDOWS
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -150,6 +152,9 @@ TEST_F (SoundFiles, SavingOverAFileReplacesItCompletely)
 
 TEST_F (SoundFiles, SavingKeepsLinksAndPermissions)
 {
+#if JUCE_WINDOWS
+    GTEST_SKIP() << "links and permission bits are POSIX ones";
+#else
     struct Case
     {
         const char* what;
@@ -194,6 +199,7 @@ TEST_F (SoundFiles, SavingKeepsLinksAndPermissions)
         EXPECT_EQ (modeOf (real), c.mode);
         EXPECT_EQ (elsewhere.getNumberOfChildFiles (juce::File::findFiles), 1) << "no temporary file is left";
     }
+#endif
 }
 
 TEST_F (SoundFiles, FailedSaveKeepsTheOldFileAndTheSound)

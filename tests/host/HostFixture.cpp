@@ -38,8 +38,10 @@ const juce::PluginDescription* pluginDescription()
         // The framework's Windows host opens the module itself, which a
         // bundle keeps in Contents/x86_64-win, as Windows hosts look for it.
         auto module = juce::File (bundlePath());
-        if (JUCE_WINDOWS && module.isDirectory())
+#if JUCE_WINDOWS
+        if (module.isDirectory())
             module = module.getChildFile ("Contents/x86_64-win").getChildFile (module.getFileName());
+#endif
 
         juce::VST3PluginFormat format;
         juce::OwnedArray<juce::PluginDescription> found;

@@ -747,8 +747,9 @@ TEST_F (SequencePanelTest, FrameworkDragStartsOnTheDisplayAndFailsWithoutAWindow
     pumpMessages (50); // the window maps
     panel->startMidiDrag();
     EXPECT_TRUE (panel->getStatus().isEmpty()) << panel->getStatus();
-    if (JUCE_WINDOWS)
-        GTEST_SKIP() << "Windows drags files out without a window of ours";
+#if JUCE_WINDOWS
+    GTEST_SKIP() << "Windows drags files out without a window of ours";
+#endif
     window.removeFromDesktop();
 
     panel->startMidiDrag();
