@@ -95,6 +95,10 @@ int main (int argc, char** argv)
         difference = std::fmax (difference, std::fabs ((double) a.samples[i] - (double) b.samples[i]));
     }
     const double limit = std::atof (argv[3]);
-    std::printf ("peak %.1f dBFS, largest difference %.1f dBFS (limit %.0f)\n", decibels (peak), decibels (difference), limit);
+    if (difference == 0.0)
+        std::printf ("peak %.1f dBFS, every sample the same\n", decibels (peak));
+    else
+        std::printf ("peak %.1f dBFS, largest difference %.1f dBFS (limit %.0f)\n", decibels (peak),
+                     decibels (difference), limit);
     return finite && peak > 0.0 && decibels (difference) <= limit ? 0 : 1;
 }
