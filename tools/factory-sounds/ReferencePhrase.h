@@ -44,6 +44,10 @@ public:
 
     PhraseAudio renderPhrase();
 
+    // Plays the notes together from the first sample at one velocity,
+    // releases them after heldSeconds and renders lengthSeconds in all.
+    PhraseAudio renderChord (const std::vector<int>& notes, int velocity, double heldSeconds, double lengthSeconds);
+
     // Renders on after the phrase and returns the seconds from the release
     // until the output stays exactly zero, as it does once the engine is idle,
     // or a negative value when it still sounds `limitSeconds` after the release.
@@ -57,5 +61,9 @@ private:
 };
 
 PhraseMeasurement measurePhrase (const PhraseAudio& audio);
+
+// EBU R 128 integrated loudness of audio[from, to) in LUFS, the end clipped
+// to the audio (-HUGE_VAL for silence).
+double integratedLoudness (const PhraseAudio& audio, double fromSeconds = 0.0, double toSeconds = 1.0e9);
 
 } // namespace mirn
