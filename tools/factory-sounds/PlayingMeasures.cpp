@@ -81,24 +81,24 @@ double worstMonoWindow (const PhraseAudio& audio)
     return worst;
 }
 
-PlayingMeasurement measurePlaying (int soundIndex)
+PlayingMeasurement measurePlaying (int soundIndex, const std::vector<PhraseRenderer::Setting>& settings)
 {
     using P = ChordPlaying;
     PlayingMeasurement m;
 
-    const auto phrase = PhraseRenderer (soundIndex).renderPhrase();
+    const auto phrase = PhraseRenderer (soundIndex, settings).renderPhrase();
     m.phrase = measurePhrase (phrase);
     m.monoPhrase = worstMonoWindow (phrase);
 
     const auto notes = notesOf (P::chordNotes);
-    const auto shortHold = PhraseRenderer (soundIndex).renderChord (notes, P::chordVelocity, P::shortHoldSeconds,
+    const auto shortHold = PhraseRenderer (soundIndex, settings).renderChord (notes, P::chordVelocity, P::shortHoldSeconds,
                                                                     P::shortHoldSeconds + P::shortHoldTailSeconds);
     m.shortHoldLoudness = integratedLoudness (shortHold, 0.0, P::shortHoldSeconds);
-    const auto longHold = PhraseRenderer (soundIndex).renderChord (notes, P::chordVelocity, P::longHoldSeconds, P::longHoldSeconds);
+    const auto longHold = PhraseRenderer (soundIndex, settings).renderChord (notes, P::chordVelocity, P::longHoldSeconds, P::longHoldSeconds);
     m.longHoldLoudness = integratedLoudness (longHold);
     m.monoChord = std::min (worstMonoWindow (shortHold), worstMonoWindow (longHold));
 
-    const auto wide = PhraseRenderer (soundIndex).renderChord (notesOf (P::wideNotes), P::wideVelocity, P::longHoldSeconds,
+    const auto wide = PhraseRenderer (soundIndex, settings).renderChord (notesOf (P::wideNotes), P::wideVelocity, P::longHoldSeconds,
                                                                P::longHoldSeconds);
     m.wideTruePeak = truePeakDb (wide);
     m.widePeak = samplePeak (wide);

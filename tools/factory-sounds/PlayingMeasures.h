@@ -38,7 +38,8 @@ struct PlayingMeasurement
     double monoChord = 0.0;         // the same for the chord held 6 s, tail included, and held 20 s
 };
 
-PlayingMeasurement measurePlaying (int soundIndex);
+// One sound, with the given settings applied over its stored values.
+PlayingMeasurement measurePlaying (int soundIndex, const std::vector<PhraseRenderer::Setting>& settings = {});
 
 // Calls job (i) for i = 0..count-1 on `threads` threads, each index once.
 void forEachInParallel (int count, int threads, const std::function<void (int)>& job);

@@ -149,10 +149,12 @@ double clickRatio (const PhraseAudio& audio)
 }
 } // namespace
 
-PhraseRenderer::PhraseRenderer (int soundIndex)
+PhraseRenderer::PhraseRenderer (int soundIndex, const std::vector<Setting>& settings)
     : processor (std::make_unique<MirnProcessor>())
 {
     processor->loadFactorySound (soundIndex);
+    for (const auto& [id, value] : settings)
+        setParameter (id.c_str(), value);
     processor->prepareToPlay (PhraseAudio::sampleRate, blockSize);
 }
 

@@ -6,6 +6,8 @@
 // and its sound design are judged by. Needs a live juce::ScopedJuceInitialiser_GUI.
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 class MirnProcessor;
@@ -35,8 +37,12 @@ struct PhraseMeasurement
 class PhraseRenderer
 {
 public:
-    // A new processor at 48 kHz with factory sound `soundIndex` loaded.
-    explicit PhraseRenderer (int soundIndex);
+    // A value of one sound parameter, in its own unit, by parameter id.
+    using Setting = std::pair<std::string, float>;
+
+    // A new processor at 48 kHz with factory sound `soundIndex` loaded, then
+    // the given settings applied.
+    explicit PhraseRenderer (int soundIndex, const std::vector<Setting>& settings = {});
     ~PhraseRenderer();
 
     // Sets one parameter of the loaded sound to a value in its own unit.
