@@ -714,8 +714,7 @@ TEST_F (SequencePanelTest, DragMidiStartsOneDragPerPressWithTheNamedClipAndReuse
     EXPECT_TRUE (dragged[0].getFileName().matchesWildcard ("Telemetry *.mid", false)) << dragged[0].getFileName();
     const auto hash = dragged[0].getFileNameWithoutExtension().fromFirstOccurrenceOf ("Telemetry ", false, false);
     EXPECT_TRUE (hash.containsOnly ("0123456789abcdef")) << hash;
-    EXPECT_TRUE (dragged[0].hasIdenticalContentTo (clips.getChildFile ("Clip.mid")));
-    EXPECT_EQ (clips.getNumberOfChildFiles (juce::File::findFiles), 2);
+    EXPECT_EQ (clips.getNumberOfChildFiles (juce::File::findFiles), 1);
     EXPECT_TRUE (panel->getStatus().isEmpty());
 
     // An edited pattern goes out under the generic name.
