@@ -12,17 +12,24 @@ juce::File previousEditionSoundFolder()
     return userDataFolder().getSiblingFile ("Wendral KX12").getChildFile ("Sounds");
 }
 
+namespace
+{
+juce::String legacySoundPattern() { return juce::String ("*") + legacySoundFileExtension; }
+} // namespace
+
+juce::String savedSoundPattern() { return juce::String ("*") + soundFileExtension; }
+
+juce::String readableSoundPatterns() { return savedSoundPattern() + ";" + legacySoundPattern(); }
+
 juce::File soundFileForSaving (const juce::File& chosen) { return chosen.withFileExtension (soundFileExtension); }
 
 juce::Array<juce::File> userSoundFiles()
 {
-    const auto current = juce::String ("*") + soundFileExtension;
-    const auto legacy = juce::String ("*") + legacySoundFileExtension;
     const std::pair<juce::File, juce::String> sources[] = {
-        { MirnProcessor::userSoundFolder(), legacy },
-        { MirnProcessor::userSoundFolder(), current },
-        { MirnProcessor::legacySoundFolder(), legacy },
-        { previousEditionSoundFolder(), current + ";" + legacy },
+        { MirnProcessor::userSoundFolder(), legacySoundPattern() },
+        { MirnProcessor::userSoundFolder(), savedSoundPattern() },
+        { MirnProcessor::legacySoundFolder(), legacySoundPattern() },
+        { previousEditionSoundFolder(), readableSoundPatterns() },
     };
 
     juce::Array<juce::File> files;

@@ -479,7 +479,7 @@ void MirnEditor::browse (bool save)
     const auto initial = save ? folder.getChildFile (juce::File::createLegalFileName (processor.currentSoundName()) + mirn::soundFileExtension)
                               : folder;
     chooser = std::make_unique<juce::FileChooser> (save ? "Save Wendral KX12 II sound" : "Open Wendral KX12 II sound", initial,
-                                                   save ? "*.kx12" : "*.kx12;*.amirn", true);
+                                                   save ? mirn::savedSoundPattern() : mirn::readableSoundPatterns(), true);
     const int chooserFlags = save ? juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
                                         | juce::FileBrowserComponent::warnAboutOverwriting
                                   : juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
