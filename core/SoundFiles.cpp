@@ -12,7 +12,13 @@ juce::File previousEditionSoundFolder()
     return userDataFolder().getSiblingFile ("Wendral KX12").getChildFile ("Sounds");
 }
 
-juce::File soundFileForSaving (const juce::File& chosen) { return chosen.withFileExtension (soundFileExtension); }
+juce::File proposedSoundFile (const juce::File& folder, const juce::String& soundName)
+{
+    auto name = juce::File::createLegalFileName (soundName);
+    while (name.contains ("  "))
+        name = name.replace ("  ", " ");
+    return folder.getChildFile (name.trim() + soundFileExtension);
+}
 
 juce::Array<juce::File> userSoundFiles()
 {

@@ -159,10 +159,9 @@ MirnEditor::MirnEditor (MirnProcessor& owner)
         box->addItemList (parameter->choices, 1);
         box->setTitle (box->getName());
         box->onChange = [this] { updateKeyboardRange(); };
+        box->attach (*parameter);
         addAndMakeVisible (*box);
     }
-    keyboardSizeAttachment = std::make_unique<juce::ComboBoxParameterAttachment> (*processor.parameters.getParameter ("keyboardKeys"), keyboardSizeBox);
-    keyboardOctaveAttachment = std::make_unique<juce::ComboBoxParameterAttachment> (*processor.parameters.getParameter ("keyboardOctave"), keyboardOctaveBox);
 
     // 3. The orbit label is styled by its control, the echo readout by the module controls.
     addChildComponent (modulePresets.echoReadout);
@@ -476,25 +475,16 @@ void MirnEditor::browse (bool save)
     const auto folder = MirnProcessor::userSoundFolder();
     folder.createDirectory();
 
-    const auto initial = save ? folder.getChildFile (juce::File::createLegalFileName (processor.currentSoundName()) + mirn::soundFileExtension)
-                              : folder;
-    chooser = std::make_unique<juce::FileChooser> (save ? "Save Wendral KX12 II sound" : "Open Wendral KX12 II sound", initial,
-                                                   save ? "*.kx12" : "*.kx12;*.amirn", true);
-    const int chooserFlags = save ? juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
-                                        | juce::FileBrowserComponent::warnAboutOverwriting
-                                  : juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
-
-    chooser->launchAsync (chooserFlags, [editor = juce::Component::SafePointer<MirnEditor> (this), save] (const juce::FileChooser& c)
-    {
-        const auto result = c.getResult();
-        if (editor != nullptr && result != juce::File())
-            editor->handleChosenFile (save, result);
-    });
+    const auto request = save ? mirn::FileDialog::Request { "Save Wendral KX12 II sound", "*.kx12",
+                                                            mirn::proposedSoundFile (folder, processor.currentSoundName()),
+                                                            mirn::soundFileExtension }
+                              : mirn::FileDialog::Request { "Open Wendral KX12 II sound", "*.kx12;*.amirn", folder, {} };
+    soundDialog.open (request, [this, save] (const juce::File& file) { useSoundFile (save, file); });
 }
 
-void MirnEditor::handleChosenFile (bool save, const juce::File& file)
+void MirnEditor::useSoundFile (bool save, const juce::File& file)
 {
-    const bool ok = save ? processor.saveSoundFile (mirn::soundFileForSaving (file)) : processor.loadSoundFile (file);
+    const bool ok = save ? processor.saveSoundFile (file) : processor.loadSoundFile (file);
     setStatus (ok ? (save ? "Sound saved." : "Sound opened.") : "Could not read or write this sound.", fileMessageTicks);
     rebuildUserSounds();
     refreshSoundDisplay();

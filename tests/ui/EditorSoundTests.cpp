@@ -1,6 +1,7 @@
 // The header and hero tools on a real processor: the sound menu, previous and
 // next, A/B comparison, Inspire, Evolve and Undo, files and the status line.
 
+#include "DialogStub.h"
 #include "EditorFixture.h"
 
 #include "common/SoundParameters.h"
@@ -141,7 +142,15 @@ TEST_F (EditorSounds, UndoRecallsTheSoundBeforeInspireOrEvolveUntilTheSoundChang
 
 TEST_F (EditorSounds, FileResultsShowForFortyTwoTicks)
 {
-    editor->handleChosenFile (true, MirnProcessor::userSoundFolder().getChildFile ("Nebula.txt"));
+    DialogStub dialog;
+    const auto answer = [&] (const juce::File& file, const char* button)
+    {
+        dialog.answer (file);
+        click (button);
+        drainMessages();
+    };
+
+    answer (MirnProcessor::userSoundFolder().getChildFile ("Nebula.txt"), "Save as");
     EXPECT_TRUE (MirnProcessor::userSoundFolder().getChildFile ("Nebula.kx12").existsAsFile());
     EXPECT_EQ (editor->statusMessage(), "Sound saved.");
     EXPECT_EQ (processor->currentSoundName(), "Nebula");
@@ -153,14 +162,14 @@ TEST_F (EditorSounds, FileResultsShowForFortyTwoTicks)
     ticks (1);
     EXPECT_TRUE (editor->statusMessage().isEmpty());
 
-    editor->handleChosenFile (false, folder.getChildFile ("missing.kx12"));
+    answer (folder.getChildFile ("missing.kx12"), "Open");
     EXPECT_EQ (editor->statusMessage(), "Could not read or write this sound.");
     EXPECT_EQ (editor->statusTicksLeft(), 42);
     click ("B");
     EXPECT_EQ (editor->statusTicksLeft(), 0);
     EXPECT_TRUE (editor->statusMessage().isEmpty());
 
-    editor->handleChosenFile (false, MirnProcessor::userSoundFolder().getChildFile ("Nebula.kx12"));
+    answer (MirnProcessor::userSoundFolder().getChildFile ("Nebula.kx12"), "Open");
     EXPECT_EQ (editor->statusMessage(), "Sound opened.");
 }
 
