@@ -5,6 +5,11 @@
 // a window does, clipped to the area, into an image at 980 x 660.
 //
 // "core_%" is the share of one core that ticks at 12 Hz would take.
+//
+// A resize step is what one move of the window's corner costs: the editor
+// laid out at the new size and the whole window painted, at widths across
+// the editor's range (each step changes the width by a few pixels, as a drag
+// does).
 
 #include "core/MirnProcessor.h"
 #include "editor/MirnEditor.h"
@@ -87,6 +92,67 @@ void EditorTickWhileAChordPlays (benchmark::State& state)
     reportShareOfACore (state);
 }
 
+void EditorResizeStep (benchmark::State& state)
+{
+    EditorRig rig;
+    const int width = (int) state.range (0);
+    const auto heightFor = [] (int w) { return juce::roundToInt (w * 660.0 / 980.0); };
+    juce::Image window (juce::Image::ARGB, width + 4, heightFor (width + 4), true);
+
+    int step = 0;
+    for (auto _ : state)
+    {
+        const int w = width + 4 * (step++ % 2);
+        rig.editor->setSize (w, heightFor (w));
+        juce::Graphics g (window);
+        rig.editor->paintEntireComponent (g, false);
+    }
+}
+
+void TmpLayoutOnly (benchmark::State& state)
+{
+    EditorRig rig;
+    const int width = (int) state.range (0);
+    int step = 0;
+    for (auto _ : state)
+    {
+        const int w = width + 4 * (step++ % 2);
+        rig.editor->setSize (w, juce::roundToInt (w * 660.0 / 980.0));
+    }
+}
+void TmpPaintOnly (benchmark::State& state)
+{
+    EditorRig rig;
+    const int width = (int) state.range (0);
+    rig.editor->setSize (width, juce::roundToInt (width * 660.0 / 980.0));
+    juce::Image window (juce::Image::ARGB, width, juce::roundToInt (width * 660.0 / 980.0), true);
+    for (auto _ : state)
+    {
+        juce::Graphics g (window);
+        rig.editor->paintEntireComponent (g, false);
+    }
+}
+void TmpBreakdown (benchmark::State& state)
+{
+    EditorRig rig;
+    const int width = 1760;
+    const int height = juce::roundToInt (width * 660.0 / 980.0);
+    rig.editor->setSize (width, height);
+    juce::Image window (juce::Image::ARGB, width, height, true);
+    for (auto _ : state) {}
+    auto time = [&] (auto&& fn) { auto t0 = juce::Time::getMillisecondCounterHiRes(); for (int i = 0; i < 20; ++i) fn(); return (juce::Time::getMillisecondCounterHiRes() - t0) / 20.0; };
+    std::printf ("editor own paint: %.2f ms\n", time ([&] { juce::Graphics g (window); rig.editor->paint (g); }));
+    for (auto* c : rig.editor->getChildren())
+    {
+        if (! c->isVisible()) continue;
+        const double ms = time ([&] { juce::Graphics g (window); g.addTransform (juce::AffineTransform::translation ((float) c->getX(), (float) c->getY()).followedBy (c->getTransform())); c->paintEntireComponent (g, false); });
+        if (ms > 0.1) std::printf ("%-30s %.2f ms\n", (c->getName() + "/" + c->getTitle() + "/" + juce::String (typeid (*c).name())).toRawUTF8(), ms);
+    }
+}
+BENCHMARK (TmpBreakdown)->Iterations (1);
+BENCHMARK (TmpLayoutOnly)->Unit (benchmark::kMillisecond)->Arg (980)->Arg (1440)->Arg (1760);
+BENCHMARK (TmpPaintOnly)->Unit (benchmark::kMillisecond)->Arg (980)->Arg (1440)->Arg (1760);
+
 // The whole window, as after a page switch or a sound change, for scale.
 void EditorFullPaint (benchmark::State& state)
 {
@@ -99,4 +165,5 @@ void EditorFullPaint (benchmark::State& state)
 BENCHMARK (EditorTickWithNothingChanging);
 BENCHMARK (EditorTickWhileAChordPlays)->Unit (benchmark::kMicrosecond);
 BENCHMARK (EditorFullPaint)->Unit (benchmark::kMillisecond);
+BENCHMARK (EditorResizeStep)->Unit (benchmark::kMillisecond)->Arg (840)->Arg (980)->Arg (1120)->Arg (1280)->Arg (1440)->Arg (1760);
 BENCHMARK_MAIN();

@@ -279,6 +279,24 @@ void MirnEditor::resized()
     updateKeyboardRange();
 }
 
+void MirnEditor::parentSizeChanged()
+{
+    // The standalone program's window can be given any size by the system
+    // (a window manager, a maximise); the editor keeps its limits and shape,
+    // so the window is asked back to the nearest size that holds it exactly.
+    if (processor.wrapperType != juce::AudioProcessor::wrapperType_Standalone)
+        return;
+    auto* parent = getParentComponent();
+    if (parent == nullptr || parent->getLocalBounds() == getBoundsInParent())
+        return;
+    juce::MessageManager::callAsync ([editor = SafePointer<MirnEditor> (this)]
+    {
+        if (editor != nullptr)
+            if (auto* window = dynamic_cast<juce::ResizableWindow*> (editor->getTopLevelComponent()))
+                window->setBoundsConstrained (window->getBounds());
+    });
+}
+
 void MirnEditor::layOutControls()
 {
     const int base = controlRowBase();

@@ -48,6 +48,7 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
+    void parentSizeChanged() override;
 
     void showPage (int page);
     void browse (bool save);

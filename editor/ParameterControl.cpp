@@ -59,6 +59,7 @@ void ParameterControl::attach (juce::RangedAudioParameter& parameter, int index)
         unit = row.unit;
     }
     slider.setTooltip (tooltip);
+    slider.setName (name);
     slider.setTitle (name);
 
     label.setText (index == param::orbitDepth ? "Orbit" : name, juce::dontSendNotification);

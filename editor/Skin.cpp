@@ -3,6 +3,8 @@
 #include "FavouriteStar.h"
 #include "Fonts.h"
 #include "Palette.h"
+#include "controls/ChoiceText.h"
+#include "controls/ComboBoxMenu.h"
 
 #include <cmath>
 
@@ -331,6 +333,14 @@ void MirnEditor::Skin::drawComboBoxTextWhenNothingSelected (juce::Graphics& g, j
     g.setColour (mirn::palette::soft);
     g.setFont (getComboBoxFont (box));
     g.drawText (box.getTextWhenNothingSelected(), label.getBounds(), juce::Justification::centredLeft, true);
+}
+
+// One line with an ellipsis; a long list in columns.
+juce::Label* MirnEditor::Skin::createComboBoxTextBox (juce::ComboBox&) { return new mirn::ChoiceText(); }
+
+juce::PopupMenu::Options MirnEditor::Skin::getOptionsForComboBoxPopupMenu (juce::ComboBox& box, juce::Label& label)
+{
+    return mirn::comboBoxMenuOptions (box, label);
 }
 
 //==============================================================================

@@ -2,6 +2,7 @@
 
 #include "ParameterMenu.h"
 #include "TypedValue.h"
+#include "editor/Palette.h"
 
 namespace mirn
 {
@@ -155,6 +156,7 @@ bool ControlSlider::keyPressed (const juce::KeyPress& key)
     else
         return false;
 
+    showFocusRing (true);
     return true;
 }
 
@@ -174,6 +176,34 @@ void ControlSlider::setInOneGesture (double value)
     setValue (value, juce::sendNotificationSync);
 }
 
-void ControlSlider::focusGained (FocusChangeType) { repaint(); }
-void ControlSlider::focusLost (FocusChangeType) { repaint(); }
+void ControlSlider::focusGained (FocusChangeType cause) { showFocusRing (cause != focusChangedByMouseClick); }
+
+void ControlSlider::focusLost (FocusChangeType)
+{
+    // The value box taking the keys keeps the ring of the slider it belongs to.
+    showFocusRing (focusRing && hasKeyboardFocus (true));
+}
+
+void ControlSlider::focusOfChildComponentChanged (FocusChangeType cause)
+{
+    juce::Slider::focusOfChildComponentChanged (cause);
+    if (! hasKeyboardFocus (true))
+        showFocusRing (false);
+}
+
+void ControlSlider::showFocusRing (bool show)
+{
+    if (show == focusRing)
+        return;
+    focusRing = show;
+    repaint();
+}
+
+void ControlSlider::paintOverChildren (juce::Graphics& g)
+{
+    if (! focusRing)
+        return;
+    g.setColour (palette::blue);
+    g.drawRoundedRectangle (getLocalBounds().toFloat().reduced (0.75f), 6.0f, 1.2f);
+}
 } // namespace mirn

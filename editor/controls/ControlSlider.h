@@ -10,7 +10,8 @@
 //   digit opens the value box, whose text is read with the control's unit;
 // - a right-click opens the host's menu for the parameter, or our own;
 // - every change reaches the host as a gesture.
-// The skin draws the focus ring. Message thread only.
+// Focused from the keyboard (or used from it), it shows a ring in the skin's
+// blue; a click alone shows none. Message thread only.
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -45,7 +46,11 @@ public:
     bool keyPressed (const juce::KeyPress&) override;
     void focusGained (FocusChangeType) override;
     void focusLost (FocusChangeType) override;
+    void focusOfChildComponentChanged (FocusChangeType) override;
     void lookAndFeelChanged() override;
+    void paintOverChildren (juce::Graphics&) override;
+
+    bool showsFocusRing() const noexcept { return focusRing; }
 
 private:
     double dragExtent() const;
@@ -56,6 +61,9 @@ private:
     juce::RangedAudioParameter* parameter = nullptr;
     juce::String unit;
 
+    void showFocusRing (bool show);
+
+    bool focusRing = false;
     double dragProportion = 0.0;   // unsnapped, so fine moves add up below the interval
     juce::Point<float> lastDragPosition;
 
