@@ -1,5 +1,7 @@
 #include "UserFolders.h"
 
+#include "FileReplacement.h"
+
 namespace mirn
 {
 namespace
@@ -28,21 +30,20 @@ bool replaceFileAtomically (const juce::File& target, const void* data, size_t n
 {
     if (! target.getParentDirectory().createDirectory())
         return false;
-
-    juce::TemporaryFile temporary (target);
+    FileReplacement replacement (target);
+    if (replacement.newFile() == juce::File())
+        return false;
     {
-        juce::FileOutputStream out (temporary.getFile());
+        juce::FileOutputStream out (replacement.newFile());
         if (! out.openedOk() || ! out.write (data, numBytes))
             return false;
-        out.flush();
+        out.flush(); // forces the data onto the disk before the rename
         if (out.getStatus().failed())
             return false;
     }
     // A short write (a full disk, a file size limit) is not reported as a
     // stream error, so the complete length is checked before replacing.
-    if (temporary.getFile().getSize() != (juce::int64) numBytes)
-        return false;
-    return temporary.overwriteTargetFileWithTemporary();
+    return replacement.newFile().getSize() == (juce::int64) numBytes && replacement.commit();
 }
 
 bool replaceFileAtomically (const juce::File& target, const juce::String& text)
@@ -53,12 +54,6 @@ bool replaceFileAtomically (const juce::File& target, const juce::String& text)
 
 bool readSmallFile (const juce::File& file, juce::int64 maxBytes, juce::MemoryBlock& contents)
 {
-    if (! file.existsAsFile() || file.getSize() > maxBytes)
-        return false;
-    juce::MemoryBlock data;
-    if (! file.loadFileAsData (data) || (juce::int64) data.getSize() > maxBytes)
-        return false;
-    contents = std::move (data);
-    return true;
+    return readRegularFile (file, maxBytes, contents) == FileRead::ok;
 }
 } // namespace mirn

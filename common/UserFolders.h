@@ -1,8 +1,9 @@
 #pragma once
 
-// Per-user folders of the instrument and the one safe way to replace a file.
+// Per-user folders of the instrument and the one safe way to read and to
+// replace a user file.
 
-#include <juce_core/juce_core.h>
+#include "FileAccess.h"
 
 namespace mirn
 {
@@ -16,12 +17,13 @@ juce::File userSubfolder (const juce::String& name);
 // the real location.
 void setUserDataFolderForTesting (const juce::File& folder);
 
-// Writes the bytes to a temporary file beside the target and only then
-// replaces the target, so a failed or interrupted write leaves the old file
-// intact. Creates the parent folder when needed. Returns false on any failure.
+// Replaces the target with the bytes through a FileReplacement: a failed or
+// interrupted write leaves the old file whole, a symbolic link keeps linking
+// to the new content, the permission bits stay. Creates the parent folder
+// when needed. Returns false on any failure.
 bool replaceFileAtomically (const juce::File& target, const void* data, size_t numBytes);
 bool replaceFileAtomically (const juce::File& target, const juce::String& text);
 
-// Reads a whole file when it exists and is at most maxBytes long.
+// Reads a whole regular file of at most maxBytes (readRegularFile).
 bool readSmallFile (const juce::File& file, juce::int64 maxBytes, juce::MemoryBlock& contents);
 } // namespace mirn

@@ -12,6 +12,15 @@ juce::File previousEditionSoundFolder()
     return userDataFolder().getSiblingFile ("Wendral KX12").getChildFile ("Sounds");
 }
 
+namespace
+{
+juce::String legacySoundPattern() { return juce::String ("*") + legacySoundFileExtension; }
+} // namespace
+
+juce::String savedSoundPattern() { return juce::String ("*") + soundFileExtension; }
+
+juce::String readableSoundPatterns() { return savedSoundPattern() + ";" + legacySoundPattern(); }
+
 juce::File proposedSoundFile (const juce::File& folder, const juce::String& soundName)
 {
     auto name = juce::File::createLegalFileName (soundName);
@@ -22,13 +31,11 @@ juce::File proposedSoundFile (const juce::File& folder, const juce::String& soun
 
 juce::Array<juce::File> userSoundFiles()
 {
-    const auto current = juce::String ("*") + soundFileExtension;
-    const auto legacy = juce::String ("*") + legacySoundFileExtension;
     const std::pair<juce::File, juce::String> sources[] = {
-        { MirnProcessor::userSoundFolder(), legacy },
-        { MirnProcessor::userSoundFolder(), current },
-        { MirnProcessor::legacySoundFolder(), legacy },
-        { previousEditionSoundFolder(), current + ";" + legacy },
+        { MirnProcessor::userSoundFolder(), legacySoundPattern() },
+        { MirnProcessor::userSoundFolder(), savedSoundPattern() },
+        { MirnProcessor::legacySoundFolder(), legacySoundPattern() },
+        { previousEditionSoundFolder(), readableSoundPatterns() },
     };
 
     juce::Array<juce::File> files;

@@ -10,6 +10,11 @@ constexpr const char* soundFileExtension = ".kx12";
 constexpr const char* legacySoundFileExtension = ".amirn";
 constexpr juce::int64 maxSoundFileBytes = 1048576;
 
+// Wildcards for file choosers and folder scans: the sound files a save
+// writes ("*.kx12"), and every sound file an open reads ("*.kx12;*.amirn").
+juce::String savedSoundPattern();
+juce::String readableSoundPatterns();
+
 // "Talvence Audio/Wendral KX12/Sounds": sounds of the previous edition.
 juce::File previousEditionSoundFolder();
 

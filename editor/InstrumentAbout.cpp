@@ -15,7 +15,8 @@ const juce::Colour cardBase { 0xff0a0d13 };
 
 const char* const productName = "Wendral KX12 II";
 const char* const makerName = "Talvence Audio";
-const char* const versionLine = "Version 5.2.0  /  2027 reissue";
+const char* const version = "Version " WENDRAL_VERSION;
+const char* const edition = "2027 reissue";
 const char* const noticeLine = "Copyright 2027 Talvence Audio. Free software under the GNU GPL 3.";
 const char* const productAddress = "https://talvence.example/wendral-kx12-ii";
 const char* const supportAddress = "https://talvence.example/support";
@@ -31,7 +32,7 @@ InstrumentAbout::InstrumentAbout (juce::Colour colour, const juce::String& text)
 {
     setComponentID ("instrument-about");
     setTitle (juce::String ("About ") + productName);
-    setDescription (juce::String (productName) + " by " + makerName + ". Version 5.2.0 / 2027 reissue. " + extraText);
+    setDescription (juce::String (productName) + " by " + makerName + ". " + version + " / " + edition + ". " + extraText);
     setFocusContainerType (FocusContainerType::keyboardFocusContainer);
 
     openButton.setComponentID ("open-about");
@@ -145,7 +146,7 @@ void InstrumentAbout::paint (juce::Graphics& g)
     row (34, productName, 26.0f, nameText);
     row (22, juce::String ("by ") + makerName, 15.0f, makerText);
     column.removeFromTop (7);
-    row (24, versionLine, 15.0f, accent);
+    row (24, juce::String (version) + "  /  " + edition, 15.0f, accent);
     column.removeFromTop (7);
     row (22, extraText, 15.0f, nameText);
     row (22, noticeLine, 14.0f, makerText);

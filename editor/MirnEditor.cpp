@@ -493,10 +493,10 @@ void MirnEditor::browse (bool save)
     const auto folder = MirnProcessor::userSoundFolder();
     folder.createDirectory();
 
-    const auto request = save ? mirn::FileDialog::Request { "Save Wendral KX12 II sound", "*.kx12",
+    const auto request = save ? mirn::FileDialog::Request { "Save Wendral KX12 II sound", mirn::savedSoundPattern(),
                                                             mirn::proposedSoundFile (folder, processor.currentSoundName()),
                                                             mirn::soundFileExtension }
-                              : mirn::FileDialog::Request { "Open Wendral KX12 II sound", "*.kx12;*.amirn", folder, {} };
+                              : mirn::FileDialog::Request { "Open Wendral KX12 II sound", mirn::readableSoundPatterns(), folder, {} };
     soundDialog.open (request, [this, save] (const juce::File& file) { useSoundFile (save, file); });
 }
 

@@ -26,9 +26,13 @@ constexpr float silenceThreshold = 1.0e-7f;
 
 bool validChannel (int channel) noexcept { return channel >= 0 && channel < Engine::numChannels; }
 
+// One pass of the one-pole smoother. A step too small to move the float
+// (short passes take small steps) lands on the goal instead of stopping short
+// of it by a distance that would depend on the pass length.
 float smoothToward (float value, float goal, float coefficient) noexcept
 {
-    return value + (goal - value) * coefficient;
+    const float next = value + (goal - value) * coefficient;
+    return next == value ? goal : next;
 }
 } // namespace
 
@@ -61,8 +65,8 @@ void Engine::reset()
     rawChannels.fill (ChannelState {});
     smoothedChannels.fill (ChannelState {});
     effects.reset (current);
-    orbitPhase = 0.0f;
-    tidePhase = 0.0f;
+    orbitPhase = {};
+    tidePhase = {};
     orbitDisplayPhase.store (0.0f, std::memory_order_relaxed);
 }
 
@@ -154,11 +158,11 @@ void Engine::noteOn (int channel, int note, float velocity, int keySlot, uint64_
 
     const double offset = (double) (noteCounter % 97) * 0.167 + (double) note * 0.137;
     v.voicePhase = (float) (offset - std::floor (offset));
-    v.phaseMirnA = v.voicePhase;
-    v.phaseMirnB = 0.73f * v.voicePhase;
-    v.phaseFoundation = 0.0f;
-    v.phaseCorona = 0.39f;
-    v.phaseCoronaUpper = 0.17f;
+    v.phaseMirnA = phase::fromCycles (v.voicePhase);
+    v.phaseMirnB = phase::fromCycles (0.73f * v.voicePhase);
+    v.phaseFoundation = 0;
+    v.phaseCorona = phase::fromCycles (0.39f);
+    v.phaseCoronaUpper = phase::fromCycles (0.17f);
     v.noiseSeed = (uint32_t) note + (uint32_t) noteCounter * 2654435769u;
 }
 
@@ -278,32 +282,33 @@ void Engine::renderPass (float* left, float* right, int n)
 
     renderVoices (left, right, n);
 
-    orbitPhase = advancePhase (orbitPhase, n, orbitCycleSeconds (current[param::period]), sampleRate);
-    tidePhase = advancePhase (tidePhase, n, tideCycleSeconds (current[param::period]), sampleRate);
+    orbitPhase.advance (phaseStep (n, orbitCycleSeconds (current[param::period]), sampleRate));
+    tidePhase.advance (phaseStep (n, tideCycleSeconds (current[param::period]), sampleRate));
 
     if (anyActive)
     {
         const double echoSeconds = echoTailSecondsPerMs * (double) target[param::echoTime];
         tailCountdown = (int64_t) (std::max (echoSeconds, minIdleTailSeconds) * (double) sampleRate);
-        effects.process (left, right, n, current, tidePhase, trimGainCurrent);
+        effects.process (left, right, n, current, tidePhase.value(), trimGainCurrent);
         silentSamples = 0;
     }
     else
     {
         tailCountdown = std::max<int64_t> (0, tailCountdown - n);
-        effects.process (left, right, n, current, tidePhase, trimGainCurrent);
+        effects.process (left, right, n, current, tidePhase.value(), trimGainCurrent);
         detectSilence (left, right, n);
     }
 }
 
 void Engine::renderVoices (float* left, float* right, int n)
 {
-    const OrbitPoint orbit = computeOrbit (current, orbitPhase);
+    const float orbitAt = orbitPhase.value();
+    const OrbitPoint orbit = computeOrbit (current, orbitAt);
     if (orbit.orbiting)
-        orbitDisplayPhase.store (orbitPhase, std::memory_order_relaxed);
+        orbitDisplayPhase.store (orbitAt, std::memory_order_relaxed);
 
     const PassConstants pass = makePassConstants (tables, current, sampleRate, tailDecay);
-    const ModulationInputs inputs { smoothedChannels.data(), &current, orbit, orbitPhase, tidePhase };
+    const ModulationInputs inputs { smoothedChannels.data(), &current, orbit, orbitAt, tidePhase.value() };
 
     Voice* sounding[numVoices];
     int count = 0;

@@ -8,6 +8,7 @@
 #include "ParameterSnapshot.h"
 #include "RenderPass.h"
 #include "Simd.h"
+#include "SlowPhase.h"
 #include "Voice.h"
 #include "Wavetables.h"
 #include "effects/EffectsChain.h"
@@ -58,6 +59,7 @@ public:
     const std::array<Voice, numVoices>& voices() const noexcept { return voiceRecords; }
     const ParameterSnapshot& smoothedParameters() const noexcept { return current; }
     float effectiveSampleRate() const noexcept { return sampleRate; }
+    float tideDisplayPhase() const noexcept { return tidePhase.value(); }
 
     std::atomic<float> orbitDisplayPhase { 0.0f };
 
@@ -85,7 +87,7 @@ private:
     float tailDecay = 0.0f;
     int64_t tailCountdown = 0;
     int64_t silentSamples = 0;
-    float orbitPhase = 0.0f, tidePhase = 0.0f;
+    SlowPhase orbitPhase, tidePhase;
 
     EffectsChain effects;
 };

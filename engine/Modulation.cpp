@@ -1,5 +1,6 @@
 #include "Modulation.h"
 
+#include "VoiceShape.h"
 #include "Wavetables.h"
 
 #include <algorithm>
@@ -35,31 +36,26 @@ OrbitPoint computeOrbit (const ParameterSnapshot& current, float orbitPhase) noe
 VoiceModulation modulateVoice (const Voice& voice, const ChannelState& channel, const OrbitPoint& orbit,
                                const ParameterSnapshot& current, float orbitPhase, float tidePhase) noexcept
 {
+    using namespace voiceShape;
     const float t = sin1 (orbitPhase + voice.voicePhase);
-    const float w = sin1 (0.79f * voice.voicePhase + tidePhase + 0.37f);
+    const float w = sin1 (tideVoiceRatio * voice.voicePhase + tidePhase + tideOffset);
 
     VoiceModulation m;
     m.frequency = channel.pitchBend != 0.0f ? voice.frequency * std::exp2 (channel.pitchBend / 6.0f)
                                             : voice.frequency;
 
-    const float depth = std::min (orbit.driftDepth + 0.48f * channel.modWheel, 1.3f);
+    const float depth = std::min (orbit.driftDepth + wheelDrift * channel.modWheel, maxDriftDepth);
     const float halfSeparation = current[param::detune] / 2.0f;
-    m.frequencyA = m.frequency * std::exp2 ((7.0f * depth * t - halfSeparation) / 1200.0f);
-    m.frequencyB = m.frequency * std::exp2 ((9.0f * depth * w + halfSeparation) / 1200.0f);
+    m.frequencyA = m.frequency * std::exp2 ((driftCentsA * depth * t - halfSeparation) / 1200.0f);
+    m.frequencyB = m.frequency * std::exp2 ((driftCentsB * depth * w + halfSeparation) / 1200.0f);
 
-    m.morph = (0.63f * t + 0.25f * w) * depth + orbit.spectralOffset + 0.45f * channel.pressure;
-    m.filterExponent = t * current[param::sweep] + 1.8f * channel.pressure + 0.7f * channel.modWheel;
-    m.travel = current[param::wander] * 0.0026f * w;
+    m.morph = (orbitMorph * t + tideMorph * w) * depth + orbit.spectralOffset + pressureMorph * channel.pressure;
+    m.filterExponent = t * current[param::sweep] + pressureFilter * channel.pressure + wheelFilter * channel.modWheel;
+    m.travel = current[param::wander] * travelPerPercent * w;
 
-    const float tideFactor = 1.0f - current[param::tide] * 0.0048f * (1.0f - w);
-    m.amplitude = tideFactor * voice.velocityGain * 0.26f * channel.expression;
+    const float tideFactor = 1.0f - current[param::tide] * tidePerPercent * (1.0f - w);
+    m.amplitude = tideFactor * voice.velocityGain * voiceLevel * channel.expression;
     return m;
-}
-
-float advancePhase (float phase, int n, float cycleSeconds, float sampleRate) noexcept
-{
-    const float next = phase + (float) n / (cycleSeconds * sampleRate);
-    return next - std::floor (next);
 }
 
 } // namespace mirn

@@ -30,7 +30,7 @@ struct VoiceModulation
     float morph = 0.0f;          // spectral morph position, unclamped
     float filterExponent = 0.0f; // octaves added to the cutoff
     float travel = 0.0f;         // stereo travel J
-    float amplitude = 0.0f;      // G: tide, velocity, 0.26 and expression
+    float amplitude = 0.0f;      // G: tide, velocity, the voice level and expression
 };
 
 VoiceModulation modulateVoice (const Voice& voice, const ChannelState& channel, const OrbitPoint& orbit,
@@ -40,8 +40,10 @@ VoiceModulation modulateVoice (const Voice& voice, const ChannelState& channel, 
 inline float orbitCycleSeconds (float period) noexcept { return period; }
 inline float tideCycleSeconds (float period) noexcept { return 1.637f * period + 1.3f; }
 
-// Advances a phase in cycles by n samples of a cycle lasting cycleSeconds and
-// keeps it in [0, 1).
-float advancePhase (float phase, int n, float cycleSeconds, float sampleRate) noexcept;
+// The share of a cycle lasting cycleSeconds that n samples cover.
+inline double phaseStep (int n, float cycleSeconds, float sampleRate) noexcept
+{
+    return (double) n / ((double) cycleSeconds * (double) sampleRate);
+}
 
 } // namespace mirn

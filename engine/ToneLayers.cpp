@@ -29,9 +29,8 @@ void renderOneVoice (Voice& voice, const LayerSetup& s, const PassConstants& pas
 {
     const float* base = tableBase (*pass.tables);
     const int32_t sine = sineOffset (*pass.tables);
-    uint32_t pA = phase::fromCycles (voice.phaseMirnA), pB = phase::fromCycles (voice.phaseMirnB);
-    uint32_t pF = phase::fromCycles (voice.phaseFoundation), pC = phase::fromCycles (voice.phaseCorona);
-    uint32_t pU = phase::fromCycles (voice.phaseCoronaUpper);
+    uint32_t pA = voice.phaseMirnA, pB = voice.phaseMirnB, pF = voice.phaseFoundation, pC = voice.phaseCorona;
+    uint32_t pU = voice.phaseCoronaUpper;
     float level = voice.level, attackRamp = voice.attackRamp, bloomRamp = voice.bloomRamp;
     uint32_t seed = voice.noiseSeed;
     float noisePrevious = voice.noisePrevious;
@@ -100,11 +99,11 @@ void renderOneVoice (Voice& voice, const LayerSetup& s, const PassConstants& pas
     voice.tail[1] = flushNegligible (tailR);
     voice.lastOut[0] = outL;
     voice.lastOut[1] = outR;
-    voice.phaseMirnA = phase::toCycles (pA);
-    voice.phaseMirnB = phase::toCycles (pB);
-    voice.phaseFoundation = phase::toCycles (pF);
-    voice.phaseCorona = phase::toCycles (pC);
-    voice.phaseCoronaUpper = phase::toCycles (pU);
+    voice.phaseMirnA = pA;
+    voice.phaseMirnB = pB;
+    voice.phaseFoundation = pF;
+    voice.phaseCorona = pC;
+    voice.phaseCoronaUpper = pU;
 }
 } // namespace
 

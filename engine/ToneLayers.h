@@ -46,12 +46,6 @@ inline uint32_t fromCycles (float cycles) noexcept
     const double fraction = (double) cycles - (double) (int64_t) cycles;
     return (uint32_t) (int64_t) (fraction * 4294967296.0 + 0.5); // 2^32 wraps to 0
 }
-
-// Back to cycles in [0, 1): 24 bits keep the float strictly below 1.
-inline float toCycles (uint32_t p) noexcept
-{
-    return (float) (p >> 8) * (1.0f / 16777216.0f);
-}
 } // namespace phase
 
 // What one voice's layers hold constant for a pass. Tables are given as

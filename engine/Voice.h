@@ -26,11 +26,13 @@ struct Voice
     float voicePhase = 0.0f; // offset on the slow oscillators, 0..1
     float noisePrevious = 0.0f;
     uint32_t noiseSeed = 1;
-    float phaseMirnA = 0.0f;
-    float phaseMirnB = 0.0f;
-    float phaseFoundation = 0.0f;
-    float phaseCorona = 0.0f;
-    float phaseCoronaUpper = 0.0f;
+    // Oscillator phases as 32-bit fractions of a cycle (phase::fromCycles),
+    // kept whole from pass to pass so that no pass length rounds them.
+    uint32_t phaseMirnA = 0;
+    uint32_t phaseMirnB = 0;
+    uint32_t phaseFoundation = 0;
+    uint32_t phaseCorona = 0;
+    uint32_t phaseCoronaUpper = 0;
     float filterStage1[2] {};
     float filterStage2[2] {};
     float lastOut[2] {};

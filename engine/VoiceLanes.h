@@ -48,11 +48,11 @@ struct alignas (32) LaneRecords
 
     void take (size_t l, const Voice& v) noexcept
     {
-        pA[l] = phase::fromCycles (v.phaseMirnA);
-        pB[l] = phase::fromCycles (v.phaseMirnB);
-        pF[l] = phase::fromCycles (v.phaseFoundation);
-        pC[l] = phase::fromCycles (v.phaseCorona);
-        pU[l] = phase::fromCycles (v.phaseCoronaUpper);
+        pA[l] = v.phaseMirnA;
+        pB[l] = v.phaseMirnB;
+        pF[l] = v.phaseFoundation;
+        pC[l] = v.phaseCorona;
+        pU[l] = v.phaseCoronaUpper;
         seed[l] = v.noiseSeed;
         const uint32_t allBits = ~0u;
         releasing[l] = v.releasing ? std::bit_cast<float> (allBits) : 0.0f;
@@ -72,11 +72,11 @@ struct alignas (32) LaneRecords
 
     void giveBack (size_t l, Voice& v) const noexcept
     {
-        v.phaseMirnA = phase::toCycles (pA[l]);
-        v.phaseMirnB = phase::toCycles (pB[l]);
-        v.phaseFoundation = phase::toCycles (pF[l]);
-        v.phaseCorona = phase::toCycles (pC[l]);
-        v.phaseCoronaUpper = phase::toCycles (pU[l]);
+        v.phaseMirnA = pA[l];
+        v.phaseMirnB = pB[l];
+        v.phaseFoundation = pF[l];
+        v.phaseCorona = pC[l];
+        v.phaseCoronaUpper = pU[l];
         v.noiseSeed = seed[l];
         v.level = level[l];
         v.attackRamp = attackRamp[l];

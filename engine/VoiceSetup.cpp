@@ -2,6 +2,7 @@
 
 #include "Simd.h"
 #include "TableLanes.h"
+#include "VoiceShape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,12 +11,14 @@ namespace mirn
 {
 namespace
 {
+using namespace voiceShape;
+
 constexpr float twoPi = 6.2831854820251465f;
 
 // Gain of a component at frequency y: full up to 0.44 of the rate, silent from 0.48.
 float fade (float y, float sampleRate) noexcept
 {
-    return std::clamp ((0.48f - y / sampleRate) * 25.0f, 0.0f, 1.0f);
+    return std::clamp ((fadeEnd - y / sampleRate) * fadeSlope, 0.0f, 1.0f);
 }
 
 // The table band for the higher of the two Mirn frequencies: the fewest
@@ -23,7 +26,7 @@ float fade (float y, float sampleRate) noexcept
 // 64 for low notes.
 int mirnBand (float highestMirnFrequency, float sampleRate) noexcept
 {
-    const float limit = 0.46f * sampleRate;
+    const float limit = bandReach * sampleRate;
     for (int band = 0; band < numBands - 1; ++band)
         if (highestMirnFrequency * (float) (2 << band) >= limit)
             return band;
@@ -40,12 +43,13 @@ LayerSetup setUpLayers (const VoiceModulation& modulation, const ParameterSnapsh
     const int station = std::min ((int) morph, numSpectra - 2);
     const int band = mirnBand (highest, rate);
     const float fC = f * current[param::haloTune];
-    const float cutoff = std::clamp (current[param::cutoff] * std::exp2 (modulation.filterExponent), 35.0f, 0.43f * rate);
+    const float cutoff = std::clamp (current[param::cutoff] * std::exp2 (modulation.filterExponent), minCutoffHz,
+                                     maxCutoffShare * rate);
     const float* base = tableBase (*pass.tables);
 
     const float J = modulation.travel;
-    const float gM = current[param::cloud] * 0.0067f * fade (highest, rate);
-    const float gC = current[param::halo] * 0.0055f * fade (fC, rate);
+    const float gM = current[param::cloud] * mirnGain * fade (highest, rate);
+    const float gC = current[param::halo] * coronaGain * fade (fC, rate);
 
     LayerSetup s;
     s.tableLow = (int32_t) (pass.tables->spectral[station][band] - base);
@@ -55,16 +59,16 @@ LayerSetup setUpLayers (const VoiceModulation& modulation, const ParameterSnapsh
     s.incrementB = phase::fromCycles (modulation.frequencyB / rate);
     s.incrementFoundation = phase::fromCycles (0.5f * f / rate);
     s.incrementCorona = phase::fromCycles (fC / rate);
-    s.incrementUpper = phase::fromCycles (1.503f * fC / rate);
-    s.mirnALeft = (0.75f + J) * gM;
-    s.mirnARight = (0.25f - J) * gM;
-    s.mirnBLeft = (0.25f - J) * gM;
-    s.mirnBRight = (0.75f + J) * gM;
-    s.coronaLeft = (0.87f - J) * gC;
-    s.coronaRight = (0.87f + J) * gC;
-    s.gainFoundation = current[param::foundation] * 0.008f * fade (0.5f * f, rate);
-    s.gainUpper = 0.34f * fade (1.503f * fC, rate);
-    s.gainNoise = current[param::air] * 0.00052f;
+    s.incrementUpper = phase::fromCycles (upperRatio * fC / rate);
+    s.mirnALeft = (mirnNearSide + J) * gM;
+    s.mirnARight = (mirnFarSide - J) * gM;
+    s.mirnBLeft = (mirnFarSide - J) * gM;
+    s.mirnBRight = (mirnNearSide + J) * gM;
+    s.coronaLeft = (coronaSide - J) * gC;
+    s.coronaRight = (coronaSide + J) * gC;
+    s.gainFoundation = current[param::foundation] * foundationGain * fade (0.5f * f, rate);
+    s.gainUpper = upperGain * fade (upperRatio * fC, rate);
+    s.gainNoise = current[param::air] * noiseGain;
     s.filterCoefficient = 1.0f - std::exp (-twoPi * cutoff / rate);
     s.amplitude = modulation.amplitude;
     return s;
@@ -111,7 +115,7 @@ F clamp (F x, F lo, F hi) noexcept
 
 F fadeLanes (F y, F rate) noexcept
 {
-    return clamp (V::mul (V::sub (constant (0.48f), V::div (y, rate)), constant (25.0f)), constant (0.0f),
+    return clamp (V::mul (V::sub (constant (fadeEnd), V::div (y, rate)), constant (fadeSlope)), constant (0.0f),
                   constant (1.0f));
 }
 
@@ -186,17 +190,17 @@ void setUpVoicesInLanes (const Voice* const* voices, int count, const Modulation
     const F orbitPhase = constant (in.orbitPhase), tidePhase = constant (in.tidePhase);
     const F halfSeparation = constant (current[param::detune] / 2.0f);
     const F sweep = constant (current[param::sweep]);
-    const F travelScale = constant (current[param::wander] * 0.0026f);
-    const F tideScale = constant (current[param::tide] * 0.0048f);
+    const F travelScale = constant (current[param::wander] * travelPerPercent);
+    const F tideScale = constant (current[param::tide] * tidePerPercent);
     const F spectralOffset = constant (in.orbit.spectralOffset);
     const F haloTune = constant (current[param::haloTune]);
     const F cutoffBase = constant (current[param::cutoff]);
-    const F cutoffCeiling = constant (0.43f * pass.sampleRate);
-    const F mirnScale = constant (current[param::cloud] * 0.0067f);
-    const F coronaScale = constant (current[param::halo] * 0.0055f);
-    const F foundationScale = constant (current[param::foundation] * 0.008f);
-    const F bandLimit = constant (0.46f * pass.sampleRate);
-    const F gainNoise = constant (current[param::air] * 0.00052f);
+    const F cutoffCeiling = constant (maxCutoffShare * pass.sampleRate);
+    const F mirnScale = constant (current[param::cloud] * mirnGain);
+    const F coronaScale = constant (current[param::halo] * coronaGain);
+    const F foundationScale = constant (current[param::foundation] * foundationGain);
+    const F bandLimit = constant (bandReach * pass.sampleRate);
+    const F gainNoise = constant (current[param::air] * noiseGain);
     const F zero = constant (0.0f), one = constant (1.0f);
     const I stationRows = V::setInt (numBands * (tableSize + 1)), bandRows = V::setInt (tableSize + 1);
 
@@ -213,7 +217,7 @@ void setUpVoicesInLanes (const Voice* const* voices, int count, const Modulation
             lanes.frequency[l] = channel.pitchBend != 0.0f ? v.frequency * std::exp2 (channel.pitchBend / 6.0f)
                                                            : v.frequency;
             lanes.velocityGain[l] = v.velocityGain;
-            lanes.depth[l] = std::min (in.orbit.driftDepth + 0.48f * channel.modWheel, 1.3f);
+            lanes.depth[l] = std::min (in.orbit.driftDepth + wheelDrift * channel.modWheel, maxDriftDepth);
             lanes.pressure[l] = channel.pressure;
             lanes.modWheel[l] = channel.modWheel;
             lanes.expression[l] = channel.expression;
@@ -224,20 +228,20 @@ void setUpVoicesInLanes (const Voice* const* voices, int count, const Modulation
 
         // modulateVoice
         const F t = sineLanes (sine, V::add (orbitPhase, voicePhase));
-        const F w = sineLanes (sine, V::add (V::add (V::mul (constant (0.79f), voicePhase), tidePhase), constant (0.37f)));
-        const F detuneA = V::sub (V::mul (V::mul (constant (7.0f), depth), t), halfSeparation);
-        const F detuneB = V::add (V::mul (V::mul (constant (9.0f), depth), w), halfSeparation);
+        const F w = sineLanes (sine, V::add (V::add (V::mul (constant (tideVoiceRatio), voicePhase), tidePhase),
+                                             constant (tideOffset)));
+        const F detuneA = V::sub (V::mul (V::mul (constant (driftCentsA), depth), t), halfSeparation);
+        const F detuneB = V::add (V::mul (V::mul (constant (driftCentsB), depth), w), halfSeparation);
         const F frequencyA = V::mul (f, exp2Lanes (V::div (detuneA, constant (1200.0f)), used));
         const F frequencyB = V::mul (f, exp2Lanes (V::div (detuneB, constant (1200.0f)), used));
-        const F morphPosition = V::add (V::add (V::mul (V::add (V::mul (constant (0.63f), t), V::mul (constant (0.25f), w)),
-                                                        depth),
-                                                spectralOffset),
-                                        V::mul (constant (0.45f), pressure));
-        const F filterExponent = V::add (V::add (V::mul (t, sweep), V::mul (constant (1.8f), pressure)),
-                                         V::mul (constant (0.7f), modWheel));
+        const F morphTravel = V::add (V::mul (constant (orbitMorph), t), V::mul (constant (tideMorph), w));
+        const F morphPosition = V::add (V::add (V::mul (morphTravel, depth), spectralOffset),
+                                        V::mul (constant (pressureMorph), pressure));
+        const F filterExponent = V::add (V::add (V::mul (t, sweep), V::mul (constant (pressureFilter), pressure)),
+                                         V::mul (constant (wheelFilter), modWheel));
         const F J = V::mul (travelScale, w);
         const F tideFactor = V::sub (one, V::mul (tideScale, V::sub (one, w)));
-        const F amplitude = V::mul (V::mul (V::mul (tideFactor, V::load (lanes.velocityGain)), constant (0.26f)),
+        const F amplitude = V::mul (V::mul (V::mul (tideFactor, V::load (lanes.velocityGain)), constant (voiceLevel)),
                                     V::load (lanes.expression));
 
         // setUpLayers
@@ -248,10 +252,10 @@ void setUpVoicesInLanes (const Voice* const* voices, int count, const Modulation
         const I station = V::selectInt (V::lessInt (lastStation, truncated), lastStation, truncated);
         const I table = V::addInt (V::mulInt (station, stationRows), V::mulInt (bandLanes (highest, bandLimit), bandRows));
         const F fC = V::mul (f, haloTune);
-        const F cutoff = clamp (V::mul (cutoffBase, exp2Lanes (filterExponent, used)), constant (35.0f), cutoffCeiling);
+        const F cutoff = clamp (V::mul (cutoffBase, exp2Lanes (filterExponent, used)), constant (minCutoffHz), cutoffCeiling);
         const F gM = V::mul (mirnScale, fadeLanes (highest, rate));
         const F gC = V::mul (coronaScale, fadeLanes (fC, rate));
-        const F halfF = V::mul (constant (0.5f), f), upperF = V::mul (constant (1.503f), fC);
+        const F halfF = V::mul (constant (0.5f), f), upperF = V::mul (constant (upperRatio), fC);
 
         V::storeInt (out.tableLow + first, table);
         V::storeInt (out.tableHigh + first, V::addInt (table, stationRows));
@@ -261,14 +265,14 @@ void setUpVoicesInLanes (const Voice* const* voices, int count, const Modulation
         incrementLanes (V::div (halfF, rate), used, out.incF + first);
         incrementLanes (V::div (fC, rate), used, out.incC + first);
         incrementLanes (V::div (upperF, rate), used, out.incU + first);
-        V::store (out.mirnALeft + first, V::mul (V::add (constant (0.75f), J), gM));
-        V::store (out.mirnARight + first, V::mul (V::sub (constant (0.25f), J), gM));
-        V::store (out.mirnBLeft + first, V::mul (V::sub (constant (0.25f), J), gM));
-        V::store (out.mirnBRight + first, V::mul (V::add (constant (0.75f), J), gM));
-        V::store (out.coronaLeft + first, V::mul (V::sub (constant (0.87f), J), gC));
-        V::store (out.coronaRight + first, V::mul (V::add (constant (0.87f), J), gC));
+        V::store (out.mirnALeft + first, V::mul (V::add (constant (mirnNearSide), J), gM));
+        V::store (out.mirnARight + first, V::mul (V::sub (constant (mirnFarSide), J), gM));
+        V::store (out.mirnBLeft + first, V::mul (V::sub (constant (mirnFarSide), J), gM));
+        V::store (out.mirnBRight + first, V::mul (V::add (constant (mirnNearSide), J), gM));
+        V::store (out.coronaLeft + first, V::mul (V::sub (constant (coronaSide), J), gC));
+        V::store (out.coronaRight + first, V::mul (V::add (constant (coronaSide), J), gC));
         V::store (out.gainF + first, V::mul (foundationScale, fadeLanes (halfF, rate)));
-        V::store (out.gainU + first, V::mul (constant (0.34f), fadeLanes (upperF, rate)));
+        V::store (out.gainU + first, V::mul (constant (upperGain), fadeLanes (upperF, rate)));
         V::store (out.gainN + first, gainNoise);
         V::store (out.filter + first, V::sub (one, expLanes (V::div (V::mul (constant (-twoPi), cutoff), rate), used)));
         V::store (out.amplitude + first, amplitude);

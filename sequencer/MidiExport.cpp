@@ -10,6 +10,7 @@ namespace mirn
 namespace
 {
 constexpr int ticksPerQuarterNote = 960;
+constexpr int maxClipSiblings = 100;
 
 // Rounds to the nearest integer, halves to the even neighbour.
 double roundHalfEven (double x) noexcept
@@ -35,7 +36,7 @@ uint64_t fnv1a (const juce::MemoryBlock& bytes) noexcept
 }
 } // namespace
 
-bool Sequence::writeMidiFile (const juce::File& file) const
+juce::MemoryBlock Sequence::midiFileBytes() const
 {
     const auto grid = readGrid();
 
@@ -77,32 +78,44 @@ bool Sequence::writeMidiFile (const juce::File& file) const
 
     juce::MemoryOutputStream bytes;
     if (! midi.writeTo (bytes, 1))
-        return false;
-    return replaceFileAtomically (file, bytes.getData(), bytes.getDataSize());
+        return {};
+    return bytes.getMemoryBlock();
+}
+
+bool Sequence::writeMidiFile (const juce::File& file) const
+{
+    const auto bytes = midiFileBytes();
+    return ! bytes.isEmpty() && replaceFileAtomically (file, bytes.getData(), bytes.getSize());
 }
 
 juce::File Sequence::exportDragClip (const juce::File& folder) const
 {
-    if (! folder.createDirectory())
-        return {};
-
-    const auto clip = folder.getChildFile ("Clip.mid");
-    juce::MemoryBlock bytes;
-    if (! writeMidiFile (clip) || ! clip.loadFileAsData (bytes))
+    // Every drag builds its clip in memory and hands out a file of its own,
+    // written completely before its name appears: two instances (or two
+    // programs) dragging at once never share a file that is being written.
+    const auto bytes = midiFileBytes();
+    if (bytes.isEmpty() || ! folder.createDirectory())
         return {};
 
     const int factory = findFactoryPattern();
     const juce::String base = factory >= 0 ? factoryPatterns()[(size_t) factory].name
                                            : juce::String ("Wendral KX12 II Pattern");
-    auto target = folder.getChildFile (juce::File::createLegalFileName (base) + " "
-                                       + juce::String::toHexString ((juce::int64) fnv1a (bytes)) + ".mid");
+    const auto name = juce::File::createLegalFileName (base) + " " + juce::String::toHexString ((juce::int64) fnv1a (bytes));
 
-    if (target.existsAsFile() && target.hasIdenticalContentTo (clip))
-        return target;
-    if (target.exists())
-        target = target.getNonexistentSibling (true);
-    if (clip.copyFileTo (target) && target.existsAsFile())
-        return target;
+    // The same content dragged again reuses its file; a name taken by anything
+    // else (another content, a folder, a device, a link) moves on to a
+    // numbered sibling, numbered as the framework numbers siblings.
+    for (int number = 1; number <= maxClipSiblings; ++number)
+    {
+        const auto candidate = folder.getChildFile (number == 1 ? name + ".mid"
+                                                                : name + "(" + juce::String (number) + ").mid");
+        if (! candidate.exists() && ! candidate.isSymbolicLink())
+            return replaceFileAtomically (candidate, bytes.getData(), bytes.getSize()) ? candidate : juce::File();
+
+        juce::MemoryBlock existing;
+        if (readRegularFile (candidate, (juce::int64) bytes.getSize(), existing) == FileRead::ok && existing == bytes)
+            return candidate;
+    }
     return {};
 }
 } // namespace mirn

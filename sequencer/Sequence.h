@@ -79,6 +79,7 @@ public:
 
     bool savePattern (const juce::File& file) const;
     bool loadPattern (const juce::File& file);
+    juce::MemoryBlock midiFileBytes() const; // the standard MIDI file of the pattern; empty on failure
     bool writeMidiFile (const juce::File& file) const;
     juce::File exportDragClip (const juce::File& folder) const; // no file on failure
 

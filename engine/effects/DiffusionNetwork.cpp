@@ -20,7 +20,7 @@ float preDelayFor (float predelayMs, float sampleRate) noexcept
 }
 } // namespace
 
-void DiffusionNetwork::allocate (float rate)
+void DiffusionNetwork::prepare (float rate)
 {
     sampleRate = rate;
     glide = (float) glideCoefficient (delayGlideSeconds, rate);
@@ -55,11 +55,11 @@ void DiffusionNetwork::reset (float predelayMs) noexcept
     quiet.reset();
 }
 
-bool DiffusionNetwork::readNetwork (int n, const ParameterSnapshot& current, float tidePhase) noexcept
+bool DiffusionNetwork::readNetwork (int n, const Settings& settings, float tidePhase) noexcept
 {
-    const bool sending = current[param::space] / 100.0f > effectOnThreshold;
-    send = sending ? current[param::space] * 0.011f : 0.0f;
-    preDelayTarget = preDelayFor (current[param::predelay], sampleRate);
+    const bool sending = settings.send / 100.0f > effectOnThreshold;
+    send = sending ? settings.send * 0.011f : 0.0f;
+    preDelayTarget = preDelayFor (settings.predelayMs, sampleRate);
     dormant = dormant && ! sending;
     if (dormant)
     {
@@ -68,10 +68,10 @@ bool DiffusionNetwork::readNetwork (int n, const ParameterSnapshot& current, flo
     }
 
     // The line low-pass sits at 14500 Hz at no absorption and falls by 4.75 octaves at full.
-    const float kd = (float) onePoleCoefficient (14500.0 * std::exp2 (-4.75 * current[param::damping] / 100.0),
+    const float kd = (float) onePoleCoefficient (14500.0 * std::exp2 (-4.75 * settings.damping / 100.0),
                                                  sampleRate);
 
-    const float decay = current[param::decay];
+    const float decay = settings.decaySeconds;
     if (decay != lastDecay)
     {
         // A round trip through line l loses 60 dB per decay time.

@@ -13,7 +13,6 @@
 // than the longest path through the network, it is dormant: readNetwork()
 // returns false and the pass does no network work until the send opens.
 
-#include "engine/ParameterSnapshot.h"
 #include "engine/RenderPass.h"
 #include "DelayLine.h"
 #include "QuietWatch.h"
@@ -26,14 +25,22 @@ public:
     static constexpr int numLines = 8;
     static constexpr int maxPass = maxPassLength;
 
-    void allocate (float sampleRate);
+    struct Settings
+    {
+        float send;          // percent
+        float decaySeconds;
+        float damping;       // absorption, percent
+        float predelayMs;
+    };
+
+    void prepare (float sampleRate);
 
     // Zeroes all lines and states; the pre-delay is set from the time in ms.
     void reset (float predelayMs) noexcept;
 
     // Per-pass values and the lines' outputs for the next n samples; returns
     // whether the network runs this pass (if not, skip the other calls).
-    bool readNetwork (int n, const ParameterSnapshot& current, float tidePhase) noexcept;
+    bool readNetwork (int n, const Settings&, float tidePhase) noexcept;
 
     // Sends sample i of the pass (the voices with their echoes) into the network.
     void diffuseSample (int i, float left, float right) noexcept;

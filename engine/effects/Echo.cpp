@@ -1,6 +1,7 @@
 #include "Echo.h"
 
 #include "EffectMath.h"
+#include "common/SoundParameters.h"
 
 #include <algorithm>
 
@@ -11,7 +12,7 @@ namespace
 constexpr double rightShare = 0.75;
 } // namespace
 
-void Echo::allocate (float rate)
+void Echo::prepare (float rate)
 {
     sampleRate = rate;
     const double longestLeft = maxSyncedEchoMs / 1000.0;
@@ -42,13 +43,13 @@ void Echo::jump (float echoTimeMs) noexcept
     delay[1] = rightShare * delay[0];
 }
 
-bool Echo::setPass (const ParameterSnapshot& current) noexcept
+bool Echo::setPass (const Settings& settings) noexcept
 {
-    target[0] = (double) current[param::echoTime] * sampleRate / 1000.0;
+    target[0] = (double) settings.timeMs * sampleRate / 1000.0;
     target[1] = rightShare * target[0];
-    const bool sending = current[param::echo] / 100.0f > effectOnThreshold;
-    send = sending ? current[param::echo] * 0.009f : 0.0f;
-    feedback = current[param::feedback] / 100.0f;
+    const bool sending = settings.send / 100.0f > effectOnThreshold;
+    send = sending ? settings.send * 0.009f : 0.0f;
+    feedback = settings.feedback / 100.0f;
     passPeak = 0.0f;
 
     dormant = dormant && ! sending;

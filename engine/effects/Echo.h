@@ -10,7 +10,6 @@
 // start from zero and its delays follow their targets at once (the pass that
 // wakes it glides on from there).
 
-#include "engine/ParameterSnapshot.h"
 #include "DelayLine.h"
 #include "QuietWatch.h"
 
@@ -19,7 +18,14 @@ namespace mirn
 class Echo
 {
 public:
-    void allocate (float sampleRate);
+    struct Settings
+    {
+        float send;        // percent
+        float timeMs;      // the left delay
+        float feedback;    // percent
+    };
+
+    void prepare (float sampleRate);
 
     // Zeroes the lines and filter states and sets the delays from the time.
     void reset (float echoTimeMs) noexcept;
@@ -28,7 +34,7 @@ public:
     void jump (float echoTimeMs) noexcept;
 
     // Per-pass values; returns whether the echo runs this pass.
-    bool setPass (const ParameterSnapshot& current) noexcept;
+    bool setPass (const Settings&) noexcept;
 
     // Turns the signal (left, right) into the dry signal plus its echoes.
     void process (float& left, float& right) noexcept;

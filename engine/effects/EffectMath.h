@@ -5,6 +5,7 @@
 
 #include "engine/RenderPass.h"
 #include "engine/Simd.h"
+#include "engine/SlowPhase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,19 +30,11 @@ inline double glideCoefficient (double seconds, double sampleRate) noexcept
     return 1.0 - std::exp (-1.0 / (seconds * sampleRate));
 }
 
-// Advances an LFO phase in cycles, keeping it in [0, 1).
-inline void advancePhase (float& phase, float increment) noexcept
-{
-    phase += increment;
-    if (phase >= 1.0f)
-        phase -= (float) (int) phase;
-}
-
-// Advances an LFO phase by n samples, as n calls of advancePhase do.
-inline void advancePhase (float& phase, float increment, int n) noexcept
+// Advances an LFO phase by n samples of increment cycles each.
+inline void advancePhase (SlowPhase& phase, double increment, int n) noexcept
 {
     for (int i = 0; i < n; ++i)
-        advancePhase (phase, increment);
+        phase.advance (increment);
 }
 
 // Per-sample values of one pass, with room to read them four at a time
@@ -50,12 +43,12 @@ constexpr int lanePassLength = maxPassLength + simd::Sse2::width - 1;
 
 // The LFO phase at each of the n samples of a pass (zeros after them), and
 // the phase moved on past the pass.
-inline void passPhases (float& phase, float increment, int n, float* phases) noexcept
+inline void passPhases (SlowPhase& phase, double increment, int n, float* phases) noexcept
 {
     for (int i = 0; i < n; ++i)
     {
-        phases[i] = phase;
-        advancePhase (phase, increment);
+        phases[i] = phase.value();
+        phase.advance (increment);
     }
     std::fill (phases + n, phases + lanePassLength, 0.0f);
 }

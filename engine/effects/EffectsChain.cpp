@@ -6,30 +6,72 @@
 
 namespace mirn
 {
+static_assert (InsertEffect<Saturation> && InsertEffect<Chorus> && InsertEffect<Flanger>);
+
 namespace
 {
 // Switches an insert effect on or off for this pass from its mix fraction;
 // an effect that goes off forgets its memory. Returns whether it runs.
 template <typename Effect>
-bool gate (Effect& effect, bool& active, float fraction) noexcept
+bool gate (Effect& effect, bool& active, const typename Effect::Settings& settings) noexcept
 {
-    const bool on = fraction > effectOnThreshold;
+    const bool on = settings.mixFraction() > effectOnThreshold;
     if (active && ! on)
         effect.clear();
     active = on;
     return on;
 }
+
+// The settings of each effect, in the parameters' own units.
+Saturation::Settings saturationSettings (const ParameterSnapshot& p) noexcept
+{
+    return { .mix = p[param::satMix], .driveDb = p[param::satDrive], .toneHz = p[param::satTone],
+             .bias = p[param::satBias] };
+}
+
+Chorus::Settings chorusSettings (const ParameterSnapshot& p) noexcept
+{
+    return { .mix = p[param::chorusMix], .rateHz = p[param::chorusRate], .depthMs = p[param::chorusDepth],
+             .spreadDegrees = p[param::chorusSpread] };
+}
+
+Flanger::Settings flangerSettings (const ParameterSnapshot& p) noexcept
+{
+    return { .mix = p[param::flangerMix], .rateHz = p[param::flangerRate], .depthMs = p[param::flangerDepth],
+             .feedback = p[param::flangerFeedback] };
+}
+
+Hall::Settings hallSettings (const ParameterSnapshot& p) noexcept
+{
+    return { .mix = p[param::roomMix], .size = p[param::roomSize], .damping = p[param::roomTone],
+             .width = p[param::roomWidth] };
+}
+
+Echo::Settings echoSettings (const ParameterSnapshot& p) noexcept
+{
+    return { .send = p[param::echo], .timeMs = p[param::echoTime], .feedback = p[param::feedback] };
+}
+
+DiffusionNetwork::Settings networkSettings (const ParameterSnapshot& p) noexcept
+{
+    return { .send = p[param::space], .decaySeconds = p[param::decay], .damping = p[param::damping],
+             .predelayMs = p[param::predelay] };
+}
+
+OutputStage::Settings outputSettings (const ParameterSnapshot& p, float trimGain) noexcept
+{
+    return { .width = p[param::width], .masterDb = p[param::master], .trimGain = trimGain };
+}
 } // namespace
 
 void EffectsChain::prepare (float rate)
 {
-    sampleRate = rate;
     saturation.prepare (rate);
-    chorus.allocate (rate);
-    flanger.allocate (rate);
+    chorus.prepare (rate);
+    flanger.prepare (rate);
     hall.prepare (rate);
-    echo.allocate (rate);
-    network.allocate (rate);
+    echo.prepare (rate);
+    network.prepare (rate);
 }
 
 void EffectsChain::reset (const ParameterSnapshot& current)
@@ -49,15 +91,19 @@ void EffectsChain::jumpEchoTime (float echoTimeMs) { echo.jump (echoTimeMs); }
 
 void EffectsChain::processInserts (float* left, float* right, int n, const ParameterSnapshot& current)
 {
-    const bool saturate = gate (saturation, saturationActive, current[param::satMix] / 100.0f);
-    const bool chorusOn = gate (chorus, chorusActive, current[param::chorusMix] / 100.0f);
-    const bool flangerOn = gate (flanger, flangerActive, current[param::flangerMix] / 100.0f);
+    const auto saturationPass = saturationSettings (current);
+    const auto chorusPass = chorusSettings (current);
+    const auto flangerPass = flangerSettings (current);
+    const bool saturate = gate (saturation, saturationActive, saturationPass);
+    const bool chorusOn = gate (chorus, chorusActive, chorusPass);
+    const bool flangerOn = gate (flanger, flangerActive, flangerPass);
     if (! (saturate || chorusOn || flangerOn))
         return;
 
-    saturation.setPass (current, sampleRate);
-    chorus.setPass (current);
-    flanger.setPass (current);
+    // The modulation of chorus and flanger runs on while any insert is on.
+    saturation.setPass (saturationPass);
+    chorus.setPass (chorusPass);
+    flanger.setPass (flangerPass);
 
     if (saturate)
         saturation.process (left, right, n);
@@ -82,10 +128,10 @@ void EffectsChain::process (float* left, float* right, int n, const ParameterSna
 
     processInserts (left, right, n, current);
 
-    hall.process (left, right, n, current);
-    const bool networkOn = network.readNetwork (n, current, tidePhase);
-    const bool echoOn = echo.setPass (current);
-    output.setPass (current, trimGain);
+    hall.process (left, right, n, hallSettings (current));
+    const bool networkOn = network.readNetwork (n, networkSettings (current), tidePhase);
+    const bool echoOn = echo.setPass (echoSettings (current));
+    output.setPass (outputSettings (current, trimGain));
 
     // A dormant echo or network costs nothing per sample.
     if (echoOn && networkOn)

@@ -3,7 +3,9 @@
 // The fixed chain after the voice sum: saturation, chorus, flanger, hall, echo,
 // diffusion network, width, output gain and limiter. All delay memory is sized
 // in prepare(); process() never allocates. An effect whose mix or send is off
-// and whose tail has ended does no per-sample work.
+// and whose tail has ended does no per-sample work. The chain is the one place
+// that reads the sound parameters: each effect takes the settings struct of
+// its own that the chain fills for the pass.
 
 #include "engine/ParameterSnapshot.h"
 #include "Chorus.h"
@@ -11,6 +13,7 @@
 #include "Echo.h"
 #include "Flanger.h"
 #include "Hall.h"
+#include "InsertEffect.h"
 #include "OutputStage.h"
 #include "Saturation.h"
 
@@ -46,7 +49,6 @@ private:
     template <bool echoOn, bool networkOn>
     void mixPass (float* left, float* right, int n) noexcept;
 
-    float sampleRate = 48000.0f;
     Saturation saturation;
     Chorus chorus;
     Flanger flanger;

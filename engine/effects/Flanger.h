@@ -1,36 +1,41 @@
 #pragma once
 
-// A swept comb filter per channel with signed feedback ("Resonance").
+// A swept comb filter per channel with signed feedback ("Resonance"). Audio
+// thread, except prepare(); never allocates after it.
 
-#include "engine/ParameterSnapshot.h"
-#include "DelayLine.h"
+#include "ModulatedDelay.h"
 
 namespace mirn
 {
 class Flanger
 {
 public:
-    void allocate (float sampleRate);
+    struct Settings
+    {
+        float mix;          // percent
+        float rateHz;
+        float depthMs;      // range of the moving comb delay
+        float feedback;     // percent, signed
 
-    // Zeroes the delay memory; the phase keeps running.
-    void clear() noexcept;
+        float mixFraction() const noexcept { return mix / 100.0f; }
+    };
 
-    void resetPhase() noexcept { phase = 0.0f; }
+    void prepare (float sampleRate) { core.prepare (sampleRate, 0.021); }
 
-    void setPass (const ParameterSnapshot& current) noexcept;
+    // Zeroes the delay memory; the sweep keeps running.
+    void clear() noexcept { core.clear(); }
+    void resetPhase() noexcept { core.resetPhase(); }
+
+    void setPass (const Settings&) noexcept;
 
     // Runs both channels of a pass of n <= maxPassLength samples in place.
     void process (float* left, float* right, int n) noexcept;
 
     // Moves the sweep on by n samples, as a pass does.
-    void advance (int n) noexcept;
+    void advance (int n) noexcept { core.advance (n); }
 
 private:
-    DelayLine lines[2];
-    const float* sine = nullptr;
-    float sampleRate = 48000.0f;
-    float phase = 0.0f;
-    float increment = 0.0f;
+    ModulatedDelay core;
     float sweep = 0.0f;
     float feedback = 0.0f;
     float wetShare = 0.0f;

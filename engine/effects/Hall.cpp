@@ -39,9 +39,9 @@ void Hall::reset() noexcept
     previousWindowPeak = noEarlierWindow;
 }
 
-void Hall::process (float* left, float* right, int n, const ParameterSnapshot& current) noexcept
+void Hall::process (float* left, float* right, int n, const Settings& settings) noexcept
 {
-    const float mix = current[param::roomMix] / 100.0f;
+    const float mix = settings.mix / 100.0f;
     if (mix <= effectOnThreshold)
     {
         if (active)
@@ -50,11 +50,11 @@ void Hall::process (float* left, float* right, int n, const ParameterSnapshot& c
     }
 
     juce::Reverb::Parameters p;
-    p.roomSize = current[param::roomSize] * 0.85f / 100.0f + 0.12f;
-    p.damping = current[param::roomTone] * 0.0098f;
+    p.roomSize = settings.size * 0.85f / 100.0f + 0.12f;
+    p.damping = settings.damping * 0.0098f;
     p.wetLevel = 0.38f * mix;
     p.dryLevel = (1.0f - 0.65f * mix) * 0.5f;
-    p.width = current[param::roomWidth] / 100.0f;
+    p.width = settings.width / 100.0f;
     p.freezeMode = 0.0f;
     reverb.setParameters (p);
 

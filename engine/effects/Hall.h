@@ -11,8 +11,6 @@
 // (a real tail falls by at least 3.5 dB a second) is such a residue, and the
 // memory is cleared. Audio thread; never allocates.
 
-#include "engine/ParameterSnapshot.h"
-
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <limits>
@@ -22,9 +20,17 @@ namespace mirn
 class Hall
 {
 public:
+    struct Settings
+    {
+        float mix;        // percent
+        float size;       // percent
+        float damping;    // percent
+        float width;      // percent
+    };
+
     void prepare (float sampleRate);
     void reset() noexcept;
-    void process (float* left, float* right, int n, const ParameterSnapshot& current) noexcept;
+    void process (float* left, float* right, int n, const Settings&) noexcept;
 
 private:
     juce::Reverb reverb;

@@ -2,8 +2,6 @@
 
 // Stereo width, output gain and the soft output limiter.
 
-#include "engine/ParameterSnapshot.h"
-
 #include <cmath>
 
 namespace mirn
@@ -11,6 +9,13 @@ namespace mirn
 class OutputStage
 {
 public:
+    struct Settings
+    {
+        float width;       // percent
+        float masterDb;
+        float trimGain;    // the current sound's level trim, linear
+    };
+
     // A soft knee at 0.78 that approaches 0.98 and never reaches it.
     static float limit (float x) noexcept
     {
@@ -21,10 +26,10 @@ public:
         return std::copysign (0.78f + 0.2f * u / (u + 0.2f), x);
     }
 
-    void setPass (const ParameterSnapshot& current, float trimGain) noexcept
+    void setPass (const Settings& settings) noexcept
     {
-        sideScale = current[param::width] * 0.005f;
-        gain = std::pow (2.0f, current[param::master] / 6.0206f) * trimGain;
+        sideScale = settings.width * 0.005f;
+        gain = std::pow (2.0f, settings.masterDb / 6.0206f) * settings.trimGain;
     }
 
     // At width 100 the channels pass unchanged, at 0 both carry the mid signal.

@@ -26,8 +26,9 @@ constexpr double blockerDamping = 1.4142135623730951; // 1 / Q
 constexpr double negligibleState = 1.0e-15;
 } // namespace
 
-void Saturation::prepare (float sampleRate) noexcept
+void Saturation::prepare (float rate) noexcept
 {
+    sampleRate = rate;
     blockerG = std::tan (3.141592653589793 * blockerHz / (double) sampleRate);
     blockerScale = 1.0 / (1.0 + blockerG * blockerDamping + blockerG * blockerG);
 }
@@ -38,14 +39,14 @@ void Saturation::clear() noexcept
     state[1] = {};
 }
 
-void Saturation::setPass (const ParameterSnapshot& current, float sampleRate) noexcept
+void Saturation::setPass (const Settings& settings) noexcept
 {
-    drive = std::pow (2.0f, current[param::satDrive] / 6.0206f);
-    bias = current[param::satBias] * 0.009f;
+    drive = std::pow (2.0f, settings.driveDb / 6.0206f);
+    bias = settings.bias * 0.009f;
     biasCurve = softCurve (bias);
     compensation = 1.0f / std::sqrt (drive);
-    toneCoefficient = (float) onePoleCoefficient (current[param::satTone], sampleRate);
-    mix = current[param::satMix] / 100.0f;
+    toneCoefficient = (float) onePoleCoefficient (settings.toneHz, sampleRate);
+    mix = settings.mixFraction();
 }
 
 void Saturation::process (float* left, float* right, int n) noexcept

@@ -5,7 +5,6 @@
 // mean of any signal it shapes, so the saturated branch passes a DC-blocking
 // high-pass before the blend. Audio thread; never allocates.
 
-#include "engine/ParameterSnapshot.h"
 #include "engine/RenderPass.h"
 
 namespace mirn
@@ -13,13 +12,22 @@ namespace mirn
 class Saturation
 {
 public:
+    struct Settings
+    {
+        float mix;       // percent
+        float driveDb;
+        float toneHz;    // the low-pass on the saturated branch
+        float bias;      // asymmetry, percent
+
+        float mixFraction() const noexcept { return mix / 100.0f; }
+    };
+
     // Fixed coefficients for the sample rate.
     void prepare (float sampleRate) noexcept;
 
     void clear() noexcept;
 
-    // Per-pass values from the smoothed parameters.
-    void setPass (const ParameterSnapshot& current, float sampleRate) noexcept;
+    void setPass (const Settings&) noexcept;
 
     // Runs both channels of a pass of n <= maxPassLength samples in place.
     void process (float* left, float* right, int n) noexcept;
@@ -37,6 +45,7 @@ private:
     float blockOffset (ChannelState& s, float y) noexcept;
 
     ChannelState state[2];
+    float sampleRate = 48000.0f;
     float drive = 1.0f;
     float bias = 0.0f;
     float biasCurve = 0.0f;

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace statetest;
@@ -134,6 +135,54 @@ TEST_F (SoundFiles, SavingOverAFileReplacesItCompletely)
     ASSERT_NE (xml, nullptr);
     EXPECT_FALSE (file.loadFileAsString().contains ("stale"));
     EXPECT_EQ (sounds().findChildFiles (juce::File::findFiles, false).size(), 1);
+}
+
+TEST_F (SoundFiles, SavingKeepsLinksAndPermissions)
+{
+    struct Case
+    {
+        const char* what;
+        mode_t mode;
+        int links; // symbolic links between the chosen name and the file
+        bool relative;
+    };
+    const Case cases[] = {
+        { .what = "private file", .mode = 0600, .links = 0, .relative = false },
+        { .what = "group-readable file", .mode = 0640, .links = 0, .relative = false },
+        { .what = "relative link", .mode = 0600, .links = 1, .relative = true },
+        { .what = "chain of two links", .mode = 0644, .links = 2, .relative = false },
+    };
+    const auto modeOf = [] (const juce::File& f)
+    {
+        struct stat info {};
+        return ::stat (f.getFullPathName().toRawUTF8(), &info) == 0 ? info.st_mode & 07777 : (mode_t) 0;
+    };
+
+    MirnProcessor p;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto elsewhere = userFolder.getChildFile (juce::String ("Elsewhere ") + c.what);
+        const auto real = elsewhere.getChildFile ("Real.kx12");
+        ASSERT_TRUE (elsewhere.createDirectory());
+        ASSERT_TRUE (real.replaceWithText ("old"));
+        ASSERT_EQ (::chmod (real.getFullPathName().toRawUTF8(), c.mode), 0);
+
+        auto chosen = real;
+        for (int i = 0; i < c.links; ++i)
+        {
+            const auto link = userFolder.getChildFile (juce::String ("Link ") + juce::String (i) + " " + c.what + ".kx12");
+            const auto target = c.relative ? "Elsewhere " + juce::String (c.what) + "/Real.kx12" : chosen.getFullPathName();
+            ASSERT_EQ (::symlink (target.toRawUTF8(), link.getFullPathName().toRawUTF8()), 0);
+            chosen = link;
+        }
+
+        ASSERT_TRUE (p.saveSoundFile (chosen));
+        EXPECT_EQ (chosen.isSymbolicLink(), c.links > 0);
+        EXPECT_TRUE (real.loadFileAsString().contains ("<AmbersolMirn"));
+        EXPECT_EQ (modeOf (real), c.mode);
+        EXPECT_EQ (elsewhere.getNumberOfChildFiles (juce::File::findFiles), 1) << "no temporary file is left";
+    }
 }
 
 TEST_F (SoundFiles, FailedSaveKeepsTheOldFileAndTheSound)

@@ -59,9 +59,9 @@ TEST (Modulation, OrbitPeriodIsPeriodSecondsAndTideIs1637TimesPlus13)
     engine->noteOn (0, 69, 1.0f, 69, 1);
     const double pass = 32.0 / 48000.0;
     render (*engine, seconds (43.0 / 4.0));
-    EXPECT_NEAR (engine->orbitDisplayPhase.load(), (43.0 / 4.0 - pass) / 43.0, 1e-3);
+    EXPECT_NEAR (engine->orbitDisplayPhase.load(), (43.0 / 4.0 - pass) / 43.0, 1e-6);
     render (*engine, seconds (43.0 / 4.0));
-    EXPECT_NEAR (engine->orbitDisplayPhase.load(), (43.0 / 2.0 - pass) / 43.0, 1e-3); // float phase steps
+    EXPECT_NEAR (engine->orbitDisplayPhase.load(), (43.0 / 2.0 - pass) / 43.0, 1e-6);
 
     // The tide on the audio: with tide 100 the level is 0.52 + 0.48 w, so it
     // crosses 0.52 upward once per tide cycle. Rendered at 8 kHz.

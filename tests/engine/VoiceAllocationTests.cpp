@@ -1,5 +1,7 @@
 #include "EngineTestSupport.h"
 
+#include "engine/ToneLayers.h"
+
 #include <gtest/gtest.h>
 
 using namespace enginetest;
@@ -43,7 +45,7 @@ TEST_F (VoiceAllocation, NewNotesTakeTheLowestFreeVoiceAndStartFromTheirNote)
     EXPECT_FLOAT_EQ (v.frequency, 440.0f);
     EXPECT_FLOAT_EQ (v.velocityGain, 0.16f + 0.84f * 0.5f);
     EXPECT_NEAR (v.voicePhase, std::fmod (0.167 + 69 * 0.137, 1.0), 1e-6);
-    EXPECT_FLOAT_EQ (v.phaseMirnB, 0.73f * v.voicePhase);
+    EXPECT_EQ (v.phaseMirnB, mirn::phase::fromCycles (0.73f * v.voicePhase));
     EXPECT_EQ (v.noiseSeed, 69u + 2654435769u);
     EXPECT_EQ (voice (1).note, 72);
     EXPECT_EQ (voice (1).age, 2u);

@@ -38,7 +38,7 @@ TEST_F (HostedPlugin, ReportsItsIdentity)
 {
     EXPECT_EQ (description.name, pluginName);
     EXPECT_EQ (description.manufacturerName, "Talvence Audio");
-    EXPECT_EQ (description.version, "5.2.0");
+    EXPECT_EQ (description.version, WENDRAL_VERSION);
     EXPECT_TRUE (description.category.contains ("Instrument")) << description.category;
     EXPECT_TRUE (description.category.contains ("Synth")) << description.category;
     EXPECT_TRUE (description.isInstrument);

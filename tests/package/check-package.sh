@@ -4,12 +4,13 @@
 # bundle through an LV2 host, the VST3 bundle through the host test, and the
 # render tool running from there.
 #
-#   check-package.sh BUILD_DIR HOST_TESTS LV2_URI
+#   check-package.sh BUILD_DIR HOST_TESTS LV2_URI VERSION
 set -eu
 
 build_dir=$1
 host_tests=$2
 lv2_uri=$3
+version=$4
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -17,7 +18,7 @@ trap 'rm -rf "$work"' EXIT
 fail () { echo "package check: $*" >&2; exit 1; }
 
 cpack --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
-deb="$work/out/wendral-kx12-ii_5.2.0_amd64.deb"
+deb="$work/out/wendral-kx12-ii_${version}_amd64.deb"
 [ -f "$deb" ] || fail "no $deb"
 
 root="$work/root"

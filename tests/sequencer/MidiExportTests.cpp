@@ -40,6 +40,13 @@ protected:
         return ticks;
     }
 
+    static juce::MemoryBlock contentsOf (const juce::File& file)
+    {
+        juce::MemoryBlock bytes;
+        file.loadFileAsData (bytes);
+        return bytes;
+    }
+
     static int endTick (const std::vector<TrackEvent>& events)
     {
         return events.empty() || ! events.back().message.isEndOfTrackMetaEvent() ? -1 : events.back().tick;
@@ -158,16 +165,17 @@ TEST_F (MidiExport, DraggingTheSameClipTwiceReusesOneFile)
     ASSERT_TRUE (first.existsAsFile());
     EXPECT_EQ (first.getParentDirectory(), clips);
 
-    juce::MemoryBlock bytes;
-    ASSERT_TRUE (clips.getChildFile ("Clip.mid").loadFileAsData (bytes));
+    const auto bytes = sequence.midiFileBytes();
     uint64_t hash = 0xcbf29ce484222325ull;
     for (size_t i = 0; i < bytes.getSize(); ++i)
         hash = (hash ^ (uint8_t) bytes[i]) * 0x100000001b3ull;
     EXPECT_EQ (first.getFileName(), "Telemetry " + juce::String::toHexString ((juce::int64) hash) + ".mid");
-    EXPECT_TRUE (first.hasIdenticalContentTo (clips.getChildFile ("Clip.mid")));
+    EXPECT_EQ (contentsOf (first), bytes);
 
+    // The file is the whole drag: no working file is left beside it.
     EXPECT_EQ (sequence.exportDragClip (clips), first);
-    EXPECT_EQ (clips.getNumberOfChildFiles (juce::File::findFiles), 2);
+    EXPECT_EQ (clips.getNumberOfChildFiles (juce::File::findFiles | juce::File::ignoreHiddenFiles), 1);
+    EXPECT_EQ (clips.getNumberOfChildFiles (juce::File::findFiles), 1);
 
     // A changed pattern has no factory name; a taken name gets a numbered sibling.
     host.set ("step1velocity", 50.0f);
@@ -176,7 +184,8 @@ TEST_F (MidiExport, DraggingTheSameClipTwiceReusesOneFile)
     ASSERT_TRUE (custom.replaceWithText ("not this clip"));
     const auto sibling = sequence.exportDragClip (clips);
     EXPECT_EQ (sibling.getFileNameWithoutExtension(), custom.getFileNameWithoutExtension() + "(2)");
-    EXPECT_TRUE (sibling.hasIdenticalContentTo (clips.getChildFile ("Clip.mid")));
+    EXPECT_EQ (contentsOf (sibling), sequence.midiFileBytes());
+    EXPECT_EQ (sequence.exportDragClip (clips), sibling);
 
     const auto blocked = folder.getChildFile ("a file");
     ASSERT_TRUE (blocked.replaceWithText ("x"));

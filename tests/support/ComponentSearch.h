@@ -7,6 +7,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <stdexcept>
 
 namespace mirn::test
 {
@@ -35,5 +36,26 @@ inline juce::Button* findButton (juce::Component& parent, const juce::String& te
 inline juce::Component* findNamed (juce::Component& parent, const juce::String& name)
 {
     return findChild (parent, [&] (juce::Component& c) { return c.getName() == name; });
+}
+
+// The first component of that type below parent, depth first, that matches; null when none does.
+template <typename Type>
+Type* findOfType (juce::Component& parent, const std::function<bool (Type&)>& matches = [] (Type&) { return true; })
+{
+    return dynamic_cast<Type*> (findChild (parent, [&] (juce::Component& c)
+    {
+        auto* typed = dynamic_cast<Type*> (&c);
+        return typed != nullptr && matches (*typed);
+    }));
+}
+
+// The first component of that type and name below parent; throws when there is none.
+template <typename Type>
+Type& namedOfType (juce::Component& parent, const juce::String& name)
+{
+    auto* found = findOfType<Type> (parent, [&] (Type& c) { return c.getName() == name; });
+    if (found == nullptr)
+        throw std::runtime_error (("no component named " + name).toStdString());
+    return *found;
 }
 } // namespace mirn::test

@@ -1,5 +1,6 @@
 #include "core/MirnProcessor.h"
 #include "library/FactorySounds.h"
+#include "support/SpecialFiles.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -15,7 +16,8 @@ struct RunResult
     juce::String output;
 };
 
-RunResult runRenderer (const juce::StringArray& arguments)
+// A program still running after the time limit is ended and reports -1.
+RunResult runRenderer (const juce::StringArray& arguments, int timeLimitMs = 120000)
 {
     juce::StringArray command { WENDRAL_RENDER_PROGRAM };
     command.addArray (arguments);
@@ -24,9 +26,13 @@ RunResult runRenderer (const juce::StringArray& arguments)
     RunResult result;
     if (! process.start (command, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
         return result;
+    if (! process.waitForProcessToFinish (timeLimitMs))
+    {
+        process.kill();
+        return result;
+    }
     result.output = process.readAllProcessOutput();
-    if (process.waitForProcessToFinish (120000))
-        result.exitCode = (int) process.getExitCode();
+    result.exitCode = (int) process.getExitCode();
     return result;
 }
 
@@ -172,6 +178,25 @@ TEST_F (RenderTool, RejectsBadArgumentsWithOneLineAndLeavesTheOutputAlone)
         EXPECT_EQ (kept, juce::MemoryBlock (previous, sizeof (previous)));
     }
 }
+
+#if ! JUCE_WINDOWS
+TEST_F (RenderTool, RefusesInputsThatAreNotRegularFilesAtOnce)
+{
+    for (const auto& [kind, kindName] : special::allKinds)
+    {
+        const auto input = folder.getChildFile (juce::String (kindName).replaceCharacter ('/', '_')).getChildFile ("in.kx12");
+        ASSERT_TRUE (input.getParentDirectory().createDirectory());
+        ASSERT_TRUE (special::make (kind, input)) << kindName;
+        for (const char* option : { "--state", "--midi" })
+        {
+            const auto result = runRenderer ({ option, input.getFullPathName(), "--out", file ("out.wav").getFullPathName() }, 1000);
+            EXPECT_EQ (result.exitCode, 2) << option << " " << kindName;
+            EXPECT_TRUE (result.output.contains ("cannot read")) << result.output;
+        }
+    }
+    EXPECT_FALSE (file ("out.wav").exists());
+}
+#endif
 
 TEST_F (RenderTool, RefusesAnOutputThatCannotBeCreated)
 {

@@ -6,6 +6,7 @@
 
 #include "InteractionSupport.h"
 #include "UiTestSupport.h"
+#include "support/ComponentSearch.h"
 #include "support/ProcessorHarness.h"
 
 #include <cmath>
@@ -14,28 +15,7 @@
 
 namespace chords
 {
-// The first descendant of parent with that component name and type.
-template <typename Type>
-Type* findNamed (juce::Component& parent, const juce::String& name)
-{
-    for (auto* child : parent.getChildren())
-    {
-        if (auto* typed = dynamic_cast<Type*> (child); typed != nullptr && child->getName() == name)
-            return typed;
-        if (auto* inner = findNamed<Type> (*child, name))
-            return inner;
-    }
-    return nullptr;
-}
-
-template <typename Type>
-Type& named (juce::Component& parent, const juce::String& name)
-{
-    auto* found = findNamed<Type> (parent, name);
-    if (found == nullptr)
-        throw std::runtime_error (("no component named " + name).toStdString());
-    return *found;
-}
+using mirn::test::namedOfType;
 
 // A button pressed and let go with the mouse at its centre.
 inline void press (juce::Component& c) { c.mouseDown (mouseEventAt (c, c.getLocalBounds().getCentre().toFloat())); }

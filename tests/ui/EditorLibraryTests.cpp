@@ -11,6 +11,7 @@
 #include "library/FactorySounds.h"
 #include "library/Favourites.h"
 #include "support/ProcessorHarness.h"
+#include "support/SpecialFiles.h"
 
 namespace
 {
@@ -199,3 +200,56 @@ TEST_F (EditorLibrary, KeyboardAloneFindsTriesAndChoosesASound)
     EXPECT_EQ (box ("Sound library").getText(), "Silica Cathedral");
     EXPECT_EQ (editor->description(), juce::String (mirn::factorySounds()[(size_t) second].description));
 }
+
+#if ! JUCE_WINDOWS
+TEST_F (EditorLibrary, OpensAndBrowsesBesideFilesThatAreNotFiles)
+{
+    editor.reset();
+
+    // Each kind once as a factory sound's favourite marker and as a user sound;
+    // one real favourite (a sound after those) and one real user sound beside them.
+    const auto sounds = MirnProcessor::userSoundFolder();
+    ASSERT_TRUE (sounds.createDirectory());
+    ASSERT_TRUE (mirn::favouritesFolder().createDirectory());
+    int k = 0;
+    for (const auto& [kind, kindName] : special::allKinds)
+    {
+        ASSERT_TRUE (special::make (kind, markerOf (mirn::factorySounds()[(size_t) k].name))) << kindName;
+        ASSERT_TRUE (special::make (kind, sounds.getChildFile ("Special " + juce::String (k) + ".kx12"))) << kindName;
+        ++k;
+    }
+    const auto favourite = mirn::factorySounds()[std::size (special::allKinds) + 1].name;
+    ASSERT_TRUE (mirn::writeFavouriteMarker (markerOf (favourite), true));
+    ASSERT_TRUE (processor->saveSoundFile (sounds.getChildFile ("Nebula.kx12")));
+
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    open();
+    OnScreen window (*editor, { 0, 0, 980, 660 });
+    click ("Browse");
+    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 1000.0);
+
+    ASSERT_TRUE (library().isVisible());
+    int favourites = 0;
+    for (const auto& entry : library().getEntries())
+        favourites += entry.favourite ? 1 : 0;
+    EXPECT_EQ (favourites, 1);
+    EXPECT_TRUE (library().getEntries()[(size_t) bankIndexOf (favourite)].favourite);
+
+    // The FIFO and the device links are listed under their names like files.
+    juce::StringArray userNames;
+    for (const auto& entry : library().getEntries())
+        if (entry.id >= mirn::LibraryEntry::firstUserId)
+            userNames.add (entry.name);
+    for (const char* name : { "Nebula", "Special 0", "Special 1", "Special 2" })
+        EXPECT_TRUE (userNames.contains (name)) << name;
+
+    // Opening one of them fails like any unreadable sound; the real one opens.
+    const auto& files = editor->userSoundFiles();
+    const int special = files.indexOf (sounds.getChildFile ("Special 0.kx12"));
+    ASSERT_GE (special, 0);
+    editor->openSound (mirn::LibraryEntry::firstUserId + special);
+    EXPECT_EQ (editor->statusMessage(), "Could not open this sound.");
+    editor->openSound (mirn::LibraryEntry::firstUserId + files.indexOf (sounds.getChildFile ("Nebula.kx12")));
+    EXPECT_EQ (processor->currentSoundName(), "Nebula");
+}
+#endif

@@ -43,7 +43,7 @@ protected:
     template <typename Type>
     Type& control (const juce::String& name)
     {
-        return named<Type> (*panel, name);
+        return namedOfType<Type> (*panel, name);
     }
 
     juce::TextButton& pad (int number) { return control<juce::TextButton> ("Play pad " + juce::String (number)); }

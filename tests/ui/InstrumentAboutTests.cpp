@@ -78,7 +78,7 @@ TEST_F (AboutBox, IsHiddenNamedAndDescribedForScreenReaders)
     EXPECT_EQ (about.getComponentID(), "instrument-about");
     EXPECT_EQ (about.getTitle(), "About Wendral KX12 II");
     EXPECT_EQ (about.getDescription(),
-               "Wendral KX12 II by Talvence Audio. Version 5.2.0 / 2027 reissue. Space Ambient Synthesizer");
+               "Wendral KX12 II by Talvence Audio. Version " WENDRAL_VERSION " / 2027 reissue. Space Ambient Synthesizer");
     EXPECT_TRUE (about.isKeyboardFocusContainer());
 
     auto& open = about.getOpenButton();

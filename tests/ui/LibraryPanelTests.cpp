@@ -6,6 +6,7 @@
 #include "editor/library/LibraryPanel.h"
 #include "library/FactorySounds.h"
 #include "library/Favourites.h"
+#include "support/ComponentSearch.h"
 #include "support/ProcessorHarness.h"
 
 #include <cmath>
@@ -22,32 +23,16 @@ const juce::Colour evenRow { 0xff111a2b };
 
 constexpr int listTop = 60, listLeft = 20, rowHeight = 36;
 
-bool near (juce::Colour a, juce::Colour b, int tolerance = 24)
-{
-    return std::abs (a.getRed() - b.getRed()) <= tolerance && std::abs (a.getGreen() - b.getGreen()) <= tolerance
-           && std::abs (a.getBlue() - b.getBlue()) <= tolerance;
-}
-
 int countPixels (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour)
 {
     int count = 0;
     for (int y = area.getY(); y < area.getBottom(); ++y)
         for (int x = area.getX(); x < area.getRight(); ++x)
-            count += near (image.getPixelAt (x, y), colour) ? 1 : 0;
+            count += nearColour (image.getPixelAt (x, y), colour) ? 1 : 0;
     return count;
 }
 
 juce::Rectangle<int> rowArea (int row) { return { listLeft, listTop + row * rowHeight, 940, rowHeight }; }
-
-template <typename Type>
-Type& child (juce::Component& parent, const juce::String& name)
-{
-    for (auto* c : parent.getChildren())
-        if (c->getName() == name)
-            if (auto* typed = dynamic_cast<Type*> (c))
-                return *typed;
-    throw std::runtime_error ("no child " + name.toStdString());
-}
 
 // Stands in for the main window: loads sounds the way its openSound does,
 // tells the panel which sound is current, and hides the panel on close.
@@ -118,10 +103,10 @@ protected:
         return panel->getEntries()[(size_t) panel->getVisibleRows()[(size_t) row]].name;
     }
 
-    juce::TextEditor& searchBox() { return child<juce::TextEditor> (*panel, "Find sounds"); }
-    juce::ComboBox& familyBox() { return child<juce::ComboBox> (*panel, "Family filter"); }
-    juce::ListBox& results() { return child<juce::ListBox> (*panel, "Results"); }
-    juce::Button& button (const char* name) { return child<juce::Button> (*panel, name); }
+    juce::TextEditor& searchBox() { return mirn::test::namedOfType<juce::TextEditor> (*panel, "Find sounds"); }
+    juce::ComboBox& familyBox() { return mirn::test::namedOfType<juce::ComboBox> (*panel, "Family filter"); }
+    juce::ListBox& results() { return mirn::test::namedOfType<juce::ListBox> (*panel, "Results"); }
+    juce::Button& button (const char* name) { return mirn::test::namedOfType<juce::Button> (*panel, name); }
 
     // Presses and releases the mouse on a result row, x in the row's own coordinates.
     void clickRow (int row, float x, int clicks = 1)
@@ -174,7 +159,7 @@ TEST_F (LibraryPanelTest, ControlsSitWhereTheLayoutPutsThemWithSpeakableTitles)
     std::vector<juce::Component*> expectedOrder;
     for (const auto& c : controls)
     {
-        auto& control = child<juce::Component> (*panel, c.name);
+        auto& control = mirn::test::namedOfType<juce::Component> (*panel, c.name);
         EXPECT_EQ (control.getBounds(), c.bounds) << c.name;
         ASSERT_NE (control.getAccessibilityHandler(), nullptr) << c.name;
         // The framework's combo box speaks its current item instead.
@@ -301,7 +286,7 @@ TEST_F (LibraryPanelTest, AFolderThatCannotBeWrittenShowsTheFailureAndKeepsTheMa
     EXPECT_FALSE (blocked.getEntries()[1].favourite);
     EXPECT_EQ (changes, 1);
 
-    child<juce::Button> (blocked, "Reset").triggerClick();
+    mirn::test::namedOfType<juce::Button> (blocked, "Reset").triggerClick();
     pumpMessages();
     EXPECT_TRUE (blocked.getStatus().isEmpty());
 

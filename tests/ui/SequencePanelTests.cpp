@@ -8,6 +8,7 @@
 #include "editor/steps/Cell.h"
 #include "editor/steps/DragButton.h"
 #include "editor/steps/SequencePanel.h"
+#include "support/ComponentSearch.h"
 
 #include <stdexcept>
 #include <vector>
@@ -51,12 +52,6 @@ struct HostLog : juce::AudioProcessorListener
     std::vector<Entry> entries;
 };
 
-bool near (juce::Colour a, juce::Colour b, int tolerance = 24)
-{
-    return std::abs (a.getRed() - b.getRed()) <= tolerance && std::abs (a.getGreen() - b.getGreen()) <= tolerance
-           && std::abs (a.getBlue() - b.getBlue()) <= tolerance;
-}
-
 const auto& amber = mirn::palette::amber;
 const auto& blue = mirn::palette::blue;
 
@@ -69,19 +64,6 @@ std::vector<juce::FileChooserDialogBox*> openDialogs()
         if (auto* dialog = dynamic_cast<juce::FileChooserDialogBox*> (desktop.getComponent (i)))
             dialogs.push_back (dialog);
     return dialogs;
-}
-
-template <typename Type>
-Type* findInside (juce::Component& parent, std::function<bool (Type&)> matches = [] (Type&) { return true; })
-{
-    for (auto* child : parent.getChildren())
-    {
-        if (auto* typed = dynamic_cast<Type*> (child); typed != nullptr && matches (*typed))
-            return typed;
-        if (auto* found = findInside<Type> (*child, matches))
-            return found;
-    }
-    return nullptr;
 }
 
 juce::Rectangle<int> cellBounds (int index) { return { 10 + 58 * (index % 16), 54 + 43 * (index / 16), 56, 41 }; }
@@ -122,10 +104,7 @@ protected:
     template <typename Type>
     Type& get (const juce::String& name)
     {
-        for (auto* child : panel->getChildren())
-            if (auto* typed = dynamic_cast<Type*> (child); typed != nullptr && child->getName() == name)
-                return *typed;
-        throw std::runtime_error ("no control named " + name.toStdString());
+        return mirn::test::namedOfType<Type> (*panel, name);
     }
 
     SequencePanel::Cell& cell (int index) { return get<SequencePanel::Cell> ("Step " + juce::String (index + 1)); }
@@ -427,7 +406,7 @@ TEST_F (SequencePanelTest, PlayingStepFollowsTheInternalClock)
         std::vector<int> marked;
         const auto image = snapshot (*panel);
         for (int i = 0; i < 32; ++i)
-            if (near (image.getPixelAt (cellBounds (i).getX() + 40, cellBounds (i).getY() + 3), amber))
+            if (nearColour (image.getPixelAt (cellBounds (i).getX() + 40, cellBounds (i).getY() + 3), amber))
                 marked.push_back (i);
         return marked;
     };
@@ -505,21 +484,21 @@ TEST_F (SequencePanelTest, CellsDrawTheirStepAndPastTheLengthAreInactiveButEdita
 
     // Velocity bar: 94 of 127 covers up to x = 6 + 44 x 94 / 127, about 38.
     const int barY = 41 - 1 - 6 + 1;
-    EXPECT_TRUE (near (sounding.getPixelAt (30, barY), blue));
-    EXPECT_TRUE (near (sounding.getPixelAt (45, barY), juce::Colour (0xff475977), 10));
-    EXPECT_FALSE (near (rest.getPixelAt (30, barY), blue, 60));
-    EXPECT_FALSE (near (inactive.getPixelAt (30, barY), blue, 60));
-    EXPECT_FALSE (near (inactive.getPixelAt (45, barY), juce::Colour (0xff475977), 10));
+    EXPECT_TRUE (nearColour (sounding.getPixelAt (30, barY), blue));
+    EXPECT_TRUE (nearColour (sounding.getPixelAt (45, barY), juce::Colour (0xff475977), 10));
+    EXPECT_FALSE (nearColour (rest.getPixelAt (30, barY), blue, 60));
+    EXPECT_FALSE (nearColour (inactive.getPixelAt (30, barY), blue, 60));
+    EXPECT_FALSE (nearColour (inactive.getPixelAt (45, barY), juce::Colour (0xff475977), 10));
 
     // Repeat dots, right to left from 8 pixels inside the right edge.
     for (const float x : { 55.0f - 8.0f, 55.0f - 12.5f, 55.0f - 17.0f })
-        EXPECT_TRUE (near (repeated.getPixelAt (juce::roundToInt (x + 1.0f), 9), blue, 70)) << x;
-    EXPECT_FALSE (near (repeated.getPixelAt (juce::roundToInt (55.0f - 21.5f + 1.0f), 9), blue, 70));
-    EXPECT_FALSE (near (sounding.getPixelAt (48, 9), blue, 70));
+        EXPECT_TRUE (nearColour (repeated.getPixelAt (juce::roundToInt (x + 1.0f), 9), blue, 70)) << x;
+    EXPECT_FALSE (nearColour (repeated.getPixelAt (juce::roundToInt (55.0f - 21.5f + 1.0f), 9), blue, 70));
+    EXPECT_FALSE (nearColour (sounding.getPixelAt (48, 9), blue, 70));
 
     // The selected cell is outlined in amber.
-    EXPECT_TRUE (near (cellImage (0).getPixelAt (28, 1), amber, 60));
-    EXPECT_FALSE (near (sounding.getPixelAt (28, 1), amber, 60));
+    EXPECT_TRUE (nearColour (cellImage (0).getPixelAt (28, 1), amber, 60));
+    EXPECT_FALSE (nearColour (sounding.getPixelAt (28, 1), amber, 60));
 
     // The inactive cell still edits its step.
     drag (cell (8), 20.0f, 40.0f);
@@ -618,13 +597,13 @@ TEST_F (SequencePanelTest, SaveDialogProposesItsNameAndSavesWhatTheUserTyped)
     ASSERT_EQ (dialogs.size(), 1u);
     EXPECT_EQ (dialogs[0]->getName(), "Save sequence");
 
-    auto* browser = findInside<juce::FileBrowserComponent> (*dialogs[0]);
+    auto* browser = mirn::test::findOfType<juce::FileBrowserComponent> (*dialogs[0]);
     ASSERT_NE (browser, nullptr);
     const auto patterns = folder.getChildFile ("Patterns");
     EXPECT_EQ (browser->getSelectedFile (0), patterns.getChildFile ("Wendral pattern.kx12seq"));
 
     browser->setFileName ("mine");
-    auto* save = findInside<juce::TextButton> (*dialogs[0], [] (juce::TextButton& b) { return b.getButtonText() == "Save"; });
+    auto* save = mirn::test::findOfType<juce::TextButton> (*dialogs[0], [] (juce::TextButton& b) { return b.getButtonText() == "Save"; });
     ASSERT_NE (save, nullptr);
     save->triggerClick();
     pumpMessages (50);
@@ -747,8 +726,7 @@ TEST_F (SequencePanelTest, DragMidiStartsOneDragPerPressWithTheNamedClipAndReuse
     EXPECT_TRUE (dragged[0].getFileName().matchesWildcard ("Telemetry *.mid", false)) << dragged[0].getFileName();
     const auto hash = dragged[0].getFileNameWithoutExtension().fromFirstOccurrenceOf ("Telemetry ", false, false);
     EXPECT_TRUE (hash.containsOnly ("0123456789abcdef")) << hash;
-    EXPECT_TRUE (dragged[0].hasIdenticalContentTo (clips.getChildFile ("Clip.mid")));
-    EXPECT_EQ (clips.getNumberOfChildFiles (juce::File::findFiles), 2);
+    EXPECT_EQ (clips.getNumberOfChildFiles (juce::File::findFiles), 1);
     EXPECT_TRUE (panel->getStatus().isEmpty());
 
     // An edited pattern goes out under the generic name.

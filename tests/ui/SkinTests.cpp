@@ -30,12 +30,6 @@ int inkWidth (const juce::Image& image, juce::Rectangle<int> area, Test&& test)
 
 bool isBright (juce::Colour c) { return c.getAlpha() > 0 && c.getBrightness() > 0.6f; }
 
-int channelDistance (juce::Colour a, juce::Colour b)
-{
-    return juce::jmax (std::abs (a.getRed() - b.getRed()), std::abs (a.getGreen() - b.getGreen()),
-                       std::abs (a.getBlue() - b.getBlue()));
-}
-
 struct Skinned
 {
     MirnEditor::Skin skin;

@@ -7,7 +7,18 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <memory>
+
+// The largest difference of red, green and blue between two colours.
+inline int channelDistance (juce::Colour a, juce::Colour b)
+{
+    return juce::jmax (std::abs (a.getRed() - b.getRed()), std::abs (a.getGreen() - b.getGreen()),
+                       std::abs (a.getBlue() - b.getBlue()));
+}
+
+// Whether a painted pixel shows the colour, within a tolerance for antialiasing.
+inline bool nearColour (juce::Colour a, juce::Colour b, int tolerance = 24) { return channelDistance (a, b) <= tolerance; }
 
 // Runs the message loop until everything posted before this call has been
 // handled (a click's callback, a focus change), however busy the machine is.

@@ -6,7 +6,8 @@
 #include "RenderOptions.h"
 #include "SoundNames.h"
 
-#include "common/UserFolders.h"
+#include "common/FileAccess.h"
+#include "common/FileReplacement.h"
 #include "core/MirnProcessor.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
@@ -39,11 +40,16 @@ juce::File resolve (const std::string& path)
 // Reads a whole input file; returns an error message, empty on success.
 juce::String readInput (const juce::File& file, juce::MemoryBlock& data)
 {
-    if (! file.existsAsFile())
-        return "cannot read '" + file.getFullPathName() + "': not an existing file";
-    if (! mirn::readSmallFile (file, maxInputBytes, data))
-        return "cannot read '" + file.getFullPathName() + "' (unreadable, or larger than 16 MiB)";
-    return {};
+    const auto name = "'" + file.getFullPathName() + "'";
+    switch (mirn::readRegularFile (file, maxInputBytes, data))
+    {
+        case mirn::FileRead::ok: return {};
+        case mirn::FileRead::missing: return "cannot read " + name + ": not an existing file";
+        case mirn::FileRead::notRegular: return "cannot read " + name + ": not a regular file";
+        case mirn::FileRead::tooLarge: return "cannot read " + name + ": larger than 16 MiB";
+        case mirn::FileRead::failed: break;
+    }
+    return "cannot read " + name;
 }
 
 juce::String loadNotes (const RenderOptions& options, juce::MidiMessageSequence& notes)
@@ -284,9 +290,9 @@ int main (int argc, char* argv[])
         return fail (error, exitBadInput);
 
     const auto outFile = resolve (options.outFile);
-    juce::TemporaryFile temporary (outFile);
+    mirn::FileReplacement replacement (outFile);
     const int channels = processor.getTotalNumOutputChannels();
-    auto writer = openWriter (temporary.getFile(), options.sampleRate, channels);
+    auto writer = openWriter (replacement.newFile(), options.sampleRate, channels);
     if (writer == nullptr)
         return fail ("cannot create '" + outFile.getFullPathName() + "'", exitBadInput);
 
@@ -294,7 +300,7 @@ int main (int argc, char* argv[])
     const auto result = render (processor, notes, options, totalSamples, *writer, progress);
     writer.reset(); // completes the WAV header
 
-    if (! result.written || ! temporary.overwriteTargetFileWithTemporary())
+    if (! result.written || ! replacement.commit())
         return fail ("could not finish writing '" + outFile.getFullPathName() + "'", exitRenderFailed);
 
     const double sampleCount = (double) totalSamples * (double) channels;

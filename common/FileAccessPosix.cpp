@@ -1,0 +1,120 @@
+#include "BoundedRead.h"
+
+#if ! JUCE_WINDOWS
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mirn
+{
+namespace
+{
+// The kernel's own limit on links followed in one path.
+constexpr int maxLinkHops = 40;
+
+struct Descriptor
+{
+    int fd = -1;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close (fd);
+    }
+};
+
+FileRead failureOf (int error) noexcept
+{
+    return error == ENOENT || error == ENOTDIR ? FileRead::missing : FileRead::failed;
+}
+} // namespace
+
+FileRead readRegularFile (const juce::File& file, juce::int64 maxBytes, juce::MemoryBlock& contents)
+{
+    const auto path = file.getFullPathName().toStdString();
+
+    // A device or FIFO is not even opened: opening one can block or act on it.
+    struct stat info;
+    if (::stat (path.c_str(), &info) != 0)
+        return failureOf (errno);
+    if (! S_ISREG (info.st_mode))
+        return FileRead::notRegular;
+
+    Descriptor descriptor { ::open (path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC) };
+    if (descriptor.fd < 0)
+        return failureOf (errno);
+    if (::fstat (descriptor.fd, &info) != 0)
+        return FileRead::failed;
+    if (! S_ISREG (info.st_mode))
+        return FileRead::notRegular;
+    if ((juce::int64) info.st_size > maxBytes)
+        return FileRead::tooLarge;
+
+    const auto readSome = [fd = descriptor.fd] (char* into, size_t wanted) -> juce::int64
+    {
+        for (;;)
+        {
+            const auto got = ::read (fd, into, wanted);
+            if (got >= 0 || errno != EINTR)
+                return (juce::int64) got;
+        }
+    };
+    return readAtMost (readSome, (juce::int64) info.st_size, maxBytes, contents);
+}
+
+juce::File linkedFileForWriting (const juce::File& file)
+{
+    auto current = file;
+    for (int hop = 0; hop < maxLinkHops; ++hop)
+    {
+        struct stat info;
+        if (::lstat (current.getFullPathName().toRawUTF8(), &info) != 0 || ! S_ISLNK (info.st_mode))
+            return current;
+
+        std::string target ((size_t) info.st_size + 256, '\0');
+        const auto length = ::readlink (current.getFullPathName().toRawUTF8(), target.data(), target.size());
+        if (length <= 0 || (size_t) length >= target.size())
+            return {};
+        target.resize ((size_t) length);
+
+        // A relative target is relative to the folder holding the link.
+        current = current.getParentDirectory().getChildFile (juce::String::fromUTF8 (target.c_str()));
+    }
+    // A loop of links names no file at all.
+    return {};
+}
+
+bool isAbsentOrRegularFile (const juce::File& file)
+{
+    struct stat info;
+    if (::stat (file.getFullPathName().toRawUTF8(), &info) != 0)
+        return errno == ENOENT;
+    return S_ISREG (info.st_mode);
+}
+
+bool createPrivateFile (const juce::File& file)
+{
+    const int fd = ::open (file.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                           S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return false;
+    return ::close (fd) == 0;
+}
+
+bool copyPermissions (const juce::File& model, const juce::File& file)
+{
+    struct stat info;
+    if (::stat (model.getFullPathName().toRawUTF8(), &info) != 0)
+        return false;
+    return ::chmod (file.getFullPathName().toRawUTF8(), info.st_mode & 07777) == 0;
+}
+
+bool renameOver (const juce::File& from, const juce::File& to)
+{
+    return ::rename (from.getFullPathName().toRawUTF8(), to.getFullPathName().toRawUTF8()) == 0;
+}
+} // namespace mirn
+
+#endif

@@ -1,0 +1,48 @@
+#include "FileReplacement.h"
+
+#include "FileAccess.h"
+
+namespace mirn
+{
+namespace
+{
+// A hidden name on the same file system as the destination, which no folder
+// listing of sounds, banks, patterns or clips matches.
+juce::File createPrivateFileBeside (const juce::File& destination)
+{
+    for (int attempt = 0; attempt < 16; ++attempt)
+    {
+        const auto candidate = destination.getSiblingFile (
+            "." + destination.getFileName() + "." + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64())
+            + ".part");
+        if (createPrivateFile (candidate))
+            return candidate;
+        if (! candidate.exists())
+            return {}; // not a name clash: the folder refuses new files
+    }
+    return {};
+}
+} // namespace
+
+FileReplacement::FileReplacement (const juce::File& target) : destination (linkedFileForWriting (target))
+{
+    if (destination != juce::File() && isAbsentOrRegularFile (destination))
+        temporary = createPrivateFileBeside (destination);
+}
+
+FileReplacement::~FileReplacement()
+{
+    if (! committed && temporary != juce::File())
+        temporary.deleteFile();
+}
+
+bool FileReplacement::commit()
+{
+    if (temporary == juce::File() || committed)
+        return false;
+    if (destination.existsAsFile() && ! copyPermissions (destination, temporary))
+        return false;
+    committed = renameOver (temporary, destination);
+    return committed;
+}
+} // namespace mirn

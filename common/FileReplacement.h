@@ -1,0 +1,39 @@
+#pragma once
+
+// Replacing a file in one step, the way every save of the instrument does it:
+// the new content goes into a private file beside the target, which is renamed
+// over the target only when complete. Until then, and if the program dies
+// half-way, the target keeps its old content. Message thread (or any thread
+// but the audio thread).
+
+#include <juce_core/juce_core.h>
+
+namespace mirn
+{
+class FileReplacement
+{
+public:
+    // Creates the empty new file beside the file target names: beside the
+    // file at the end of its symbolic links when it is one, so that commit()
+    // replaces the linked file rather than the link. Only a regular file (or
+    // nothing) is ever replaced: a link that ends at a device, a FIFO or a
+    // folder gives no new file. The new file is readable by its owner alone.
+    explicit FileReplacement (const juce::File& target);
+
+    // Removes the new file unless it was committed.
+    ~FileReplacement();
+
+    // Where to write; no file when it could not be created.
+    const juce::File& newFile() const noexcept { return temporary; }
+
+    // Gives the new file the old file's permission bits and renames it over
+    // the target. False, with the target untouched, when either fails.
+    bool commit();
+
+private:
+    juce::File destination, temporary;
+    bool committed = false;
+
+    JUCE_DECLARE_NON_COPYABLE (FileReplacement)
+};
+} // namespace mirn
