@@ -18,8 +18,18 @@ FileDialog::FileDialog (juce::Component& ownerToGuard) : owner (ownerToGuard) {}
 FileDialog::~FileDialog()
 {
     chooser.reset();
+    closeQuestion();
+}
+
+void FileDialog::closeQuestion()
+{
+    // Its answer comes later and finds the page gone or the request replaced;
+    // the window goes then too, in the framework's own look by that time.
     if (question != nullptr)
-        question->exitModalState (0);   // its answer finds this dialog gone and does nothing
+    {
+        question->setLookAndFeel (nullptr);
+        question->exitModalState (0);
+    }
 }
 
 void FileDialog::setChooserForTesting (std::function<juce::File (const Request&)> pick) { testChooser() = std::move (pick); }
@@ -34,8 +44,7 @@ void FileDialog::open (const Request& newRequest, Chosen onChosen)
     request = newRequest;
     chosen = std::move (onChosen);
     chooser.reset();
-    if (question != nullptr)
-        question->exitModalState (0);
+    closeQuestion();
 
     // The answer comes later on the message thread; the page may be gone by then.
     const auto answer = [guard = juce::Component::SafePointer<juce::Component> (&owner), this] (const juce::File& file)
@@ -78,6 +87,7 @@ void FileDialog::askToReplace (const juce::File& target)
     auto* box = lf.createAlertWindow ("Replace file?",
                                       "\"" + target.getFileName() + "\" already exists. Do you want to replace it?",
                                       "Replace", "Cancel", {}, juce::MessageBoxIconType::WarningIcon, 2, &owner);
+    box->setLookAndFeel (&lf);
     question = box;
     box->enterModalState (true, juce::ModalCallbackFunction::create (
                               [guard = juce::Component::SafePointer<juce::Component> (&owner), this, target] (int answer)

@@ -44,6 +44,7 @@ public:
 private:
     void returned (const juce::File&);
     void askToReplace (const juce::File&);
+    void closeQuestion();
 
     juce::Component& owner;
     Request request;

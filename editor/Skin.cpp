@@ -177,6 +177,9 @@ MirnEditor::Skin::Skin()
         { juce::TooltipWindow::backgroundColourId, panel },
         { juce::TooltipWindow::textColourId, text },
         { juce::TooltipWindow::outlineColourId, outline },
+        { juce::AlertWindow::backgroundColourId, panel },
+        { juce::AlertWindow::textColourId, text },
+        { juce::AlertWindow::outlineColourId, outline },
     };
     for (const auto& [id, colour] : scheme)
         setColour (id, colour);
@@ -462,6 +465,9 @@ juce::Label* MirnEditor::Skin::createSliderTextBox (juce::Slider& slider)
 
 //==============================================================================
 juce::Font MirnEditor::Skin::getPopupMenuFont() { return mirn::skinFont (16.0f); }
+juce::Font MirnEditor::Skin::getAlertWindowTitleFont() { return mirn::skinFont (17.0f, true); }
+juce::Font MirnEditor::Skin::getAlertWindowMessageFont() { return mirn::skinFont (15.0f); }
+juce::Font MirnEditor::Skin::getAlertWindowFont() { return mirn::skinFont (14.5f); }
 
 namespace
 {

@@ -119,6 +119,14 @@ void ChoiceBox::moveSelection (int places)
             return;
 }
 
+void ChoiceBox::lookAndFeelChanged()
+{
+    juce::ComboBox::lookAndFeelChanged();
+    // The new text label takes its tooltip from the old one, which may have
+    // been showing a shortened text's whole; the box's own tooltip is kept here.
+    setTooltip (juce::SettableTooltipClient::getTooltip());
+}
+
 //==============================================================================
 void ChoiceBox::showPopup()
 {

@@ -30,6 +30,7 @@ public:
     void moveSelection (int places);
 
     void showPopup() override;
+    void lookAndFeelChanged() override;
     bool keyPressed (const juce::KeyPress&) override;
     void mouseDown (const juce::MouseEvent&) override;
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;

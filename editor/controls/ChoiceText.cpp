@@ -6,7 +6,8 @@ juce::Rectangle<int> ChoiceText::textArea() const { return getBorderSize().subtr
 
 bool ChoiceText::isShortened() const
 {
-    return getFont().getStringWidthFloat (getText()) > (float) textArea().getWidth();
+    const auto area = textArea();
+    return ! area.isEmpty() && getFont().getStringWidthFloat (getText()) > (float) area.getWidth();
 }
 
 juce::String ChoiceText::getTooltip()
