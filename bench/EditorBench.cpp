@@ -6,12 +6,14 @@
 //
 // "core_%" is the share of one core that ticks at 12 Hz would take.
 //
-// A resize step is what one move of the window's corner costs: the editor
-// laid out at the new size and the whole window painted, at widths across
-// the editor's range (each step changes the width by a few pixels, as a drag
-// does).
+// A resize step is what one move of the window's corner costs: the editor laid
+// out at a size a few pixels from the last and the window painted, as a host
+// paints it (the editor inside the host's window component), at widths across
+// the editor's range. The step after which the size rests (the window painted
+// afresh at its new size) is measured apart.
 
 #include "core/MirnProcessor.h"
+#include "editor/LiveResizeCache.h"
 #include "editor/MirnEditor.h"
 
 #include <benchmark/benchmark.h>
@@ -92,66 +94,68 @@ void EditorTickWhileAChordPlays (benchmark::State& state)
     reportShareOfACore (state);
 }
 
+// The host's window around the editor, painted as the host's peer paints it.
+struct HostWindow
+{
+    explicit HostWindow (MirnEditor& e) : editor (e) { window.addAndMakeVisible (editor); }
+    ~HostWindow() { window.removeAllChildren(); }
+
+    void resize (int width)
+    {
+        const int height = juce::roundToInt (width * 660.0 / 980.0);
+        window.setSize (width, height);
+        editor.setSize (width, height);
+        if (picture.getWidth() < width || picture.getHeight() < height)
+            picture = juce::Image (juce::Image::RGB, width + 8, height + 8, false);
+    }
+
+    void paint()
+    {
+        juce::Graphics g (picture);
+        g.reduceClipRegion (window.getLocalBounds());
+        window.paintEntireComponent (g, false);
+    }
+
+    MirnEditor& editor;
+    juce::Component window;
+    juce::Image picture;
+};
+
 void EditorResizeStep (benchmark::State& state)
 {
     EditorRig rig;
+    HostWindow host (*rig.editor);
     const int width = (int) state.range (0);
-    const auto heightFor = [] (int w) { return juce::roundToInt (w * 660.0 / 980.0); };
-    juce::Image window (juce::Image::ARGB, width + 4, heightFor (width + 4), true);
+    host.resize (width);
+    host.paint();
 
     int step = 0;
     for (auto _ : state)
     {
-        const int w = width + 4 * (step++ % 2);
-        rig.editor->setSize (w, heightFor (w));
-        juce::Graphics g (window);
-        rig.editor->paintEntireComponent (g, false);
+        host.resize (width + 4 * (++step % 2));
+        host.paint();
     }
 }
 
-void TmpLayoutOnly (benchmark::State& state)
+void EditorResizeRests (benchmark::State& state)
 {
     EditorRig rig;
+    HostWindow host (*rig.editor);
     const int width = (int) state.range (0);
+    host.resize (width);
+    host.paint();
+
     int step = 0;
     for (auto _ : state)
     {
-        const int w = width + 4 * (step++ % 2);
-        rig.editor->setSize (w, juce::roundToInt (w * 660.0 / 980.0));
+        state.PauseTiming();
+        host.resize (width + 4 * (++step % 2));
+        host.paint();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (mirn::LiveResizeCache::restMs + 30);
+        state.ResumeTiming();
+        host.paint();
     }
 }
-void TmpPaintOnly (benchmark::State& state)
-{
-    EditorRig rig;
-    const int width = (int) state.range (0);
-    rig.editor->setSize (width, juce::roundToInt (width * 660.0 / 980.0));
-    juce::Image window (juce::Image::ARGB, width, juce::roundToInt (width * 660.0 / 980.0), true);
-    for (auto _ : state)
-    {
-        juce::Graphics g (window);
-        rig.editor->paintEntireComponent (g, false);
-    }
-}
-void TmpBreakdown (benchmark::State& state)
-{
-    EditorRig rig;
-    const int width = 1760;
-    const int height = juce::roundToInt (width * 660.0 / 980.0);
-    rig.editor->setSize (width, height);
-    juce::Image window (juce::Image::ARGB, width, height, true);
-    for (auto _ : state) {}
-    auto time = [&] (auto&& fn) { auto t0 = juce::Time::getMillisecondCounterHiRes(); for (int i = 0; i < 20; ++i) fn(); return (juce::Time::getMillisecondCounterHiRes() - t0) / 20.0; };
-    std::printf ("editor own paint: %.2f ms\n", time ([&] { juce::Graphics g (window); rig.editor->paint (g); }));
-    for (auto* c : rig.editor->getChildren())
-    {
-        if (! c->isVisible()) continue;
-        const double ms = time ([&] { juce::Graphics g (window); g.addTransform (juce::AffineTransform::translation ((float) c->getX(), (float) c->getY()).followedBy (c->getTransform())); c->paintEntireComponent (g, false); });
-        if (ms > 0.1) std::printf ("%-30s %.2f ms\n", (c->getName() + "/" + c->getTitle() + "/" + juce::String (typeid (*c).name())).toRawUTF8(), ms);
-    }
-}
-BENCHMARK (TmpBreakdown)->Iterations (1);
-BENCHMARK (TmpLayoutOnly)->Unit (benchmark::kMillisecond)->Arg (980)->Arg (1440)->Arg (1760);
-BENCHMARK (TmpPaintOnly)->Unit (benchmark::kMillisecond)->Arg (980)->Arg (1440)->Arg (1760);
 
 // The whole window, as after a page switch or a sound change, for scale.
 void EditorFullPaint (benchmark::State& state)
@@ -166,4 +170,5 @@ BENCHMARK (EditorTickWithNothingChanging);
 BENCHMARK (EditorTickWhileAChordPlays)->Unit (benchmark::kMicrosecond);
 BENCHMARK (EditorFullPaint)->Unit (benchmark::kMillisecond);
 BENCHMARK (EditorResizeStep)->Unit (benchmark::kMillisecond)->Arg (840)->Arg (980)->Arg (1120)->Arg (1280)->Arg (1440)->Arg (1760);
+BENCHMARK (EditorResizeRests)->Unit (benchmark::kMillisecond)->Arg (840)->Arg (1440)->Arg (1760)->Iterations (20);
 BENCHMARK_MAIN();

@@ -2,14 +2,13 @@
 
 #include "Flight.h"
 #include "Fonts.h"
+#include "LiveResizeCache.h"
 #include "Logotype.h"
 #include "Palette.h"
 #include "PreviewPlots.h"
 #include "Skin.h"
 #include "core/SoundFiles.h"
 #include "library/FactorySounds.h"
-
-#include "WendralEditorData.h"
 
 #include <cmath>
 
@@ -25,6 +24,7 @@ constexpr int userMenuBase = 1001;
 
 // Areas of the design space that change on their own and repaint alone.
 const Rectangle<float> heroArea { 0, 0, 980, 236 };
+const Rectangle<float> backdropArea { 0, 52, 980, 184 };
 const Rectangle<float> previewStrip { 16, 293, 948, 49 };
 const Rectangle<float> textLine { 28, 181, 359, 44 };
 const Rectangle<float> harmonyReadout { 265, 547, 230, 34 };
@@ -35,7 +35,6 @@ const juce::Colour heroLine { 0x664a6289 };
 const juce::Colour boxTop { 0xff1a2539 }, boxMiddle { 0xff151f31 }, boxBottom { 0xff101724 };
 const juce::Colour boxOutline { 0xff303e55 };
 const juce::Colour segmentOff { 0xff344158 };
-const juce::Colour backdropShade { 0xe5090f1b }, backdropMiddle { 0xa5070d19 }, backdropClear { 0x00080d1a };
 
 const char* const tabTexts[] { "Layers", "Motion", "Space", "Chords", "Steps" };
 const char* const boxTitles[2][2] { { "Source mix", "Spectral colour" }, { "Envelope & orbit", "Modulation depths" } };
@@ -185,8 +184,12 @@ MirnEditor::MirnEditor (MirnProcessor& owner)
 
     tonicValue = processor.parameters.getRawParameterValue ("tonic");
     scaleValue = processor.parameters.getRawParameterValue ("scale");
-    heroPicture = juce::ImageCache::getFromMemory (WendralEditorData::hero_png, WendralEditorData::hero_pngSize);
     setFocusOrder();
+
+    // The editor paints every pixel of its window, through an image of itself
+    // that a drag of the window's size stretches until the size rests.
+    setOpaque (true);
+    setCachedComponentImage (new mirn::LiveResizeCache (*this));
 
     // Installed once every page is in the tree: the change reaches each child,
     // so controls whose parts were made under the default look (slider text
@@ -274,8 +277,9 @@ void MirnEditor::resized()
 
     if (getWidth() >= minWidth)
         processor.editorWidth.store (getWidth());
-    if (getWidth() != backdropWidth)
-        rebuildBackdrop (getWidth());
+    backdrop.setWidth (getWidth());
+    if (auto* cache = dynamic_cast<mirn::LiveResizeCache*> (getCachedComponentImage()))
+        cache->sizeChanged();
     updateKeyboardRange();
 }
 
@@ -557,6 +561,7 @@ void MirnEditor::repaintDesign (Rectangle<float> area)
     repaint (area.transformedBy (designTransform()).getSmallestIntegerContainer());
 }
 
+
 void MirnEditor::setFocusOrder()
 {
     // Layout order: header, hero, tabs, the page's controls, the keyboard strip.
@@ -591,27 +596,12 @@ void MirnEditor::setFocusOrder()
 }
 
 //==============================================================================
-void MirnEditor::rebuildBackdrop (int width)
-{
-    backdropWidth = width;
-    const int w = juce::jmax (width, 2);
-    const int h = juce::roundToInt (w * 184.0 / 980.0);
-    backdrop = juce::Image (juce::Image::ARGB, w, h, true);
-
-    juce::Graphics g (backdrop);
-    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-    if (heroPicture.isValid())
-        g.drawImage (heroPicture, Rectangle<float> ((float) w, (float) h), juce::RectanglePlacement::fillDestination);
-
-    juce::ColourGradient shade (backdropShade, 0.0f, 0.0f, backdropClear, 0.465f * (float) w, 0.0f, false);
-    shade.addColour (0.74, backdropMiddle);
-    g.setGradientFill (shade);
-    g.fillAll();
-}
-
 void MirnEditor::paint (juce::Graphics& g)
 {
     g.fillAll (palette::deep);
+    // In window pixels, where a backdrop made for the window needs no resampling.
+    if (! library.isVisible())
+        backdrop.draw (g, backdropArea.transformedBy (designTransform()));
     g.addTransform (designTransform());
     const auto clip = g.getClipBounds().toFloat();
 
@@ -648,7 +638,6 @@ void MirnEditor::paintHeaderAndHero (juce::Graphics& g)
     if (library.isVisible())
         return;
 
-    g.drawImage (backdrop, Rectangle<float> (0, 52, 980, 184));
     g.setColour (heroLine);
     g.fillRect (0.0f, 52.0f, 980.0f, 1.0f);
     g.fillRect (0.0f, 235.0f, 980.0f, 1.0f);

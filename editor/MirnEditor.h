@@ -12,6 +12,7 @@
 #include "core/MirnProcessor.h"
 #include "core/SoundSlots.h"
 #include "editor/FileDialog.h"
+#include "editor/HeroBackdrop.h"
 #include "editor/InstrumentAbout.h"
 #include "editor/LevelMeter.h"
 #include "editor/ModulePresets.h"
@@ -93,7 +94,6 @@ private:
     void paintPageBoxes (juce::Graphics&);
     void paintKeyboardStrip (juce::Graphics&);
     void paintOutput (juce::Graphics&);
-    void rebuildBackdrop (int width);
 
     MirnProcessor& processor;
 
@@ -128,8 +128,7 @@ private:
     int shownVoices = -1;
     std::array<mirn::LevelMeter, 2> meters;
     juce::String familyText;
-    juce::Image heroPicture, backdrop;
-    int backdropWidth = 0;
+    mirn::HeroBackdrop backdrop;
     std::atomic<float>* tonicValue = nullptr;
     std::atomic<float>* scaleValue = nullptr;
 

@@ -78,9 +78,11 @@ struct Shot
         }
     }
 
-    // Opens the box's list as a click does, and leaves it open for the picture.
+    // Opens the box's list as a click does, and leaves it open for the
+    // picture, with the pointer out of its way.
     void open (const juce::String& boxName)
     {
+        juce::Desktop::setMousePosition (editor.getScreenPosition());
         if (auto* box = find<juce::ComboBox> (boxName))
             box->showPopup();
         pump();
