@@ -94,19 +94,32 @@ void EditorTickWhileAChordPlays (benchmark::State& state)
     reportShareOfACore (state);
 }
 
-// The host's window around the editor, painted as the host's peer paints it.
+// The host's window around the editor, painted as the host's peer paints it,
+// and resized by a few pixels a step as a drag of its corner does.
 struct HostWindow
 {
-    explicit HostWindow (MirnEditor& e) : editor (e) { window.addAndMakeVisible (editor); }
+    HostWindow (MirnEditor& e, int startWidth) : editor (e), width (startWidth)
+    {
+        window.addAndMakeVisible (editor);
+        resize (width);
+        paint();
+    }
+
     ~HostWindow() { window.removeAllChildren(); }
 
-    void resize (int width)
+    void step()
     {
-        const int height = juce::roundToInt (width * 660.0 / 980.0);
-        window.setSize (width, height);
-        editor.setSize (width, height);
-        if (picture.getWidth() < width || picture.getHeight() < height)
-            picture = juce::Image (juce::Image::RGB, width + 8, height + 8, false);
+        resize (width + 4 * (++steps % 2));
+        paint();
+    }
+
+    void resize (int w)
+    {
+        const int height = juce::roundToInt (w * 660.0 / 980.0);
+        window.setSize (w, height);
+        editor.setSize (w, height);
+        if (picture.getWidth() < w || picture.getHeight() < height)
+            picture = juce::Image (juce::Image::RGB, w + 8, height + 8, false);
     }
 
     void paint()
@@ -117,6 +130,8 @@ struct HostWindow
     }
 
     MirnEditor& editor;
+    const int width;
+    int steps = 0;
     juce::Component window;
     juce::Image picture;
 };
@@ -124,33 +139,19 @@ struct HostWindow
 void EditorResizeStep (benchmark::State& state)
 {
     EditorRig rig;
-    HostWindow host (*rig.editor);
-    const int width = (int) state.range (0);
-    host.resize (width);
-    host.paint();
-
-    int step = 0;
+    HostWindow host (*rig.editor, (int) state.range (0));
     for (auto _ : state)
-    {
-        host.resize (width + 4 * (++step % 2));
-        host.paint();
-    }
+        host.step();
 }
 
 void EditorResizeRests (benchmark::State& state)
 {
     EditorRig rig;
-    HostWindow host (*rig.editor);
-    const int width = (int) state.range (0);
-    host.resize (width);
-    host.paint();
-
-    int step = 0;
+    HostWindow host (*rig.editor, (int) state.range (0));
     for (auto _ : state)
     {
         state.PauseTiming();
-        host.resize (width + 4 * (++step % 2));
-        host.paint();
+        host.step();
         juce::MessageManager::getInstance()->runDispatchLoopUntil (mirn::LiveResizeCache::restMs + 30);
         state.ResumeTiming();
         host.paint();
