@@ -3,14 +3,15 @@
 #include "harmony/HarmonyEngine.h"
 #include "sequencer/Sequence.h"
 #include "common/SoundParameters.h"
+#include "common/FiniteParameters.h"
 
 namespace mirn
 {
 namespace
 {
-std::unique_ptr<juce::AudioParameterFloat> makeSoundParameter (const SoundParameter& row, int versionHint)
+std::unique_ptr<FloatParameter> makeSoundParameter (const SoundParameter& row, int versionHint)
 {
-    return std::make_unique<juce::AudioParameterFloat> (
+    return std::make_unique<FloatParameter> (
         juce::ParameterID { row.id, versionHint }, row.name,
         juce::NormalisableRange<float> (row.minimum, row.maximum, row.interval, row.skew), row.defaultValue,
         juce::AudioParameterFloatAttributes().withLabel (row.unit));
@@ -31,8 +32,8 @@ juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout()
     juce::StringArray divisions;
     for (const auto& d : echoDivisions())
         divisions.add (d.text);
-    layout.add (std::make_unique<juce::AudioParameterChoice> (juce::ParameterID { "echoSync", 3 },
-                                                              "Echo clock division", divisions, 0));
+    layout.add (std::make_unique<ChoiceParameter> (juce::ParameterID { "echoSync", 3 }, "Echo clock division",
+                                                   divisions, 0));
 
     layout.add (makeSoundParameter (table[(size_t) param::orbitDepth], 4));
     return layout;

@@ -161,8 +161,8 @@ MirnEditor::MirnEditor (MirnProcessor& owner)
         box->onChange = [this] { updateKeyboardRange(); };
         addAndMakeVisible (*box);
     }
-    keyboardSizeAttachment = std::make_unique<juce::ComboBoxParameterAttachment> (*processor.parameters.getParameter ("keyboardKeys"), keyboardSizeBox);
-    keyboardOctaveAttachment = std::make_unique<juce::ComboBoxParameterAttachment> (*processor.parameters.getParameter ("keyboardOctave"), keyboardOctaveBox);
+    keyboardSizeAttachment = std::make_unique<mirn::ComboBoxAttachment> (*processor.parameters.getParameter ("keyboardKeys"), keyboardSizeBox);
+    keyboardOctaveAttachment = std::make_unique<mirn::ComboBoxAttachment> (*processor.parameters.getParameter ("keyboardOctave"), keyboardOctaveBox);
 
     // 3. The orbit label is styled by its control, the echo readout by the module controls.
     addChildComponent (modulePresets.echoReadout);

@@ -114,7 +114,7 @@ private:
     HarmonyPanel harmonyPage { processor };
     SequencePanel sequencePage { processor };
     juce::ComboBox keyboardSizeBox { "Keyboard size" }, keyboardOctaveBox { "Keyboard octave" };
-    std::unique_ptr<juce::ComboBoxParameterAttachment> keyboardSizeAttachment, keyboardOctaveAttachment;
+    std::unique_ptr<mirn::ComboBoxAttachment> keyboardSizeAttachment, keyboardOctaveAttachment;
     std::unique_ptr<juce::FileChooser> chooser;
     juce::Array<juce::File> userSounds;
     juce::TooltipWindow tooltips { this, 600 };

@@ -67,7 +67,7 @@ void ParameterControl::attach (juce::RangedAudioParameter& parameter, int index)
     label.setColour (juce::Label::textColourId, palette::text);
     label.setInterceptsMouseClicks (false, false);
 
-    attachment = std::make_unique<juce::SliderParameterAttachment> (parameter, slider);
+    attachment = std::make_unique<SliderAttachment> (parameter, slider);
     slider.textFromValueFunction = [index] (double value) { return controlValueText (index, value); };
     slider.updateText();
 }

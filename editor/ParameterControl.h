@@ -4,6 +4,8 @@
 // it and the attachment between them. Rotary for every row except "master"
 // and "orbitDepth", which are horizontal. Message thread only.
 
+#include "editor/ParameterAttachments.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -19,6 +21,6 @@ struct ParameterControl
 
     juce::Slider slider;
     juce::Label label;
-    std::unique_ptr<juce::SliderParameterAttachment> attachment;
+    std::unique_ptr<SliderAttachment> attachment;
 };
 } // namespace mirn

@@ -1,5 +1,7 @@
 #include "HarmonyEngine.h"
 
+#include "common/FiniteParameters.h"
+
 namespace mirn
 {
 namespace
@@ -55,11 +57,10 @@ juce::StringArray padShapeChoices()
     return texts;
 }
 
-std::unique_ptr<juce::AudioParameterChoice> makeChoice (const juce::String& id, const juce::String& label,
+std::unique_ptr<ChoiceParameter> makeChoice (const juce::String& id, const juce::String& label,
                                                         const juce::StringArray& choices, int defaultIndex)
 {
-    return std::make_unique<juce::AudioParameterChoice> (juce::ParameterID { id, versionHint }, label, choices,
-                                                         defaultIndex);
+    return std::make_unique<ChoiceParameter> (juce::ParameterID { id, versionHint }, label, choices, defaultIndex);
 }
 } // namespace
 
@@ -127,7 +128,7 @@ void HarmonyEngine::addParameters (juce::AudioProcessorValueTreeState::Parameter
     }
 
     for (int i = 0; i < numGaps; ++i)
-        layout.add (std::make_unique<juce::AudioParameterFloat> (
+        layout.add (std::make_unique<FloatParameter> (
             juce::ParameterID { parameterId (firstGap + i), versionHint }, "Gap before tone " + juce::String (i + 2),
             juce::NormalisableRange<float> (0.0f, maxGapSeconds, 0.001f, gapSkew), 0.0f,
             juce::AudioParameterFloatAttributes().withLabel ("s")));

@@ -2,6 +2,7 @@
 #include "StepTiming.h"
 
 #include "common/UserFolders.h"
+#include "common/FiniteParameters.h"
 
 namespace mirn
 {
@@ -37,14 +38,14 @@ int fieldOf (const StepValues& step, int field) noexcept
     return values[field];
 }
 
-std::unique_ptr<juce::AudioParameterInt> makeIntParameter (const juce::String& id, const juce::String& name,
+std::unique_ptr<IntParameter> makeIntParameter (const juce::String& id, const juce::String& name,
                                                            int minimum, int maximum, int defaultValue)
 {
-    return std::make_unique<juce::AudioParameterInt> (juce::ParameterID { id, parameterVersion }, name, minimum,
-                                                      maximum, defaultValue);
+    return std::make_unique<IntParameter> (juce::ParameterID { id, parameterVersion }, name, minimum, maximum,
+                                           defaultValue);
 }
 
-std::unique_ptr<juce::AudioParameterInt> makeStepParameter (int step, int field)
+std::unique_ptr<IntParameter> makeStepParameter (int step, int field)
 {
     const auto& row = stepFields[field];
     const auto& defaults = factoryPatterns()[0].steps[(size_t) step];
@@ -60,11 +61,11 @@ void Sequence::addParameters (juce::AudioProcessorValueTreeState::ParameterLayou
 
     auto id = [] (int setting) { return juce::ParameterID { settingIds[setting], parameterVersion }; };
 
-    layout.add (std::make_unique<juce::AudioParameterChoice> (id (clockSetting), "Sequence clock",
-                                                              juce::StringArray { "Off", "Internal", "Host" }, 0));
-    layout.add (std::make_unique<juce::AudioParameterFloat> (
+    layout.add (std::make_unique<ChoiceParameter> (id (clockSetting), "Sequence clock",
+                                                   juce::StringArray { "Off", "Internal", "Host" }, 0));
+    layout.add (std::make_unique<FloatParameter> (
         id (tempoSetting), "Internal tempo", juce::NormalisableRange<float> (30.0f, 240.0f, 0.1f, 1.0f), 96.0f));
-    layout.add (std::make_unique<juce::AudioParameterChoice> (id (divisionSetting), "Step division", divisionNames(), 2));
+    layout.add (std::make_unique<ChoiceParameter> (id (divisionSetting), "Step division", divisionNames(), 2));
     layout.add (makeIntParameter (settingIds[lengthSetting], "Pattern length", 1, numPatternSteps, first.length));
     layout.add (makeIntParameter (settingIds[rootSetting], "Pattern root", 0, 127, first.root));
     layout.add (makeIntParameter (settingIds[swingSetting], "Pattern swing", 0, 65, first.swing));

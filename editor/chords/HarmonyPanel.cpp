@@ -169,11 +169,11 @@ void HarmonyPanel::attachControls()
 {
     auto& state = processor.parameters;
     for (int i = 0; i < numGaps; ++i)
-        gapAttachments[(size_t) i] = std::make_unique<SliderAttachment> (state, Harmony::parameterId (Harmony::firstGap + i),
-                                                                         gapSliders[(size_t) i]);
+        gapAttachments[(size_t) i] = std::make_unique<SliderAttachment> (
+            *state.getParameter (Harmony::parameterId (Harmony::firstGap + i)), gapSliders[(size_t) i]);
     for (int k = 0; k < numChoiceBoxes; ++k)
         choiceAttachments[(size_t) k] = std::make_unique<ComboBoxAttachment> (
-            state, Harmony::parameterId (Harmony::firstChoice + k), choiceBoxes[(size_t) k]);
+            *state.getParameter (Harmony::parameterId (Harmony::firstChoice + k)), choiceBoxes[(size_t) k]);
 }
 
 void HarmonyPanel::connectActions()

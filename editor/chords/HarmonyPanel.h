@@ -9,6 +9,7 @@
 // with nothing new reads 26 values and does nothing else.
 
 #include "core/MirnProcessor.h"
+#include "editor/ParameterAttachments.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -51,8 +52,8 @@ public:
     void selectPad (int pad);
 
 private:
-    using SliderAttachment = juce::AudioProcessorValueTreeState::SliderAttachment;
-    using ComboBoxAttachment = juce::AudioProcessorValueTreeState::ComboBoxAttachment;
+    using SliderAttachment = mirn::SliderAttachment;
+    using ComboBoxAttachment = mirn::ComboBoxAttachment;
 
     static constexpr int numPads = mirn::HarmonyEngine::numPads;
     static constexpr int numGaps = mirn::HarmonyEngine::numGaps;

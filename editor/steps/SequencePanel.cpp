@@ -98,12 +98,12 @@ SequencePanel::SequencePanel (MirnProcessor& processor)
 
     nameControl (clockBox, "Sequence clock");
     clockBox.addItemList ({ "Off", "Internal", "Host" }, 1);
-    clockAttachment = std::make_unique<juce::ComboBoxParameterAttachment> (
+    clockAttachment = std::make_unique<mirn::ComboBoxAttachment> (
         parameter (Sequence::settingParameterId (Sequence::clockSetting)), clockBox);
 
     nameControl (divisionBox, "Step division");
     divisionBox.addItemList (Sequence::divisionNames(), 1);
-    divisionAttachment = std::make_unique<juce::ComboBoxParameterAttachment> (
+    divisionAttachment = std::make_unique<mirn::ComboBoxAttachment> (
         parameter (Sequence::settingParameterId (Sequence::divisionSetting)), divisionBox);
 
     for (auto* box : { &patternBox, &clockBox, &divisionBox })
@@ -112,7 +112,7 @@ SequencePanel::SequencePanel (MirnProcessor& processor)
     for (size_t i = 0; i < settingSliders.size(); ++i)
     {
         makeSlider (settingSliders[i], settingRows[i].name, settingRows[i].suffix);
-        settingAttachments[i] = std::make_unique<juce::SliderParameterAttachment> (
+        settingAttachments[i] = std::make_unique<mirn::SliderAttachment> (
             parameter (Sequence::settingParameterId (settingRows[i].setting)), settingSliders[i]);
         addAndMakeVisible (settingSliders[i]);
     }
@@ -249,7 +249,7 @@ void SequencePanel::attachStepSliders()
     {
         auto& attachment = stepAttachments[(size_t) field];
         attachment.reset();
-        attachment = std::make_unique<juce::SliderParameterAttachment> (
+        attachment = std::make_unique<mirn::SliderAttachment> (
             parameter (Sequence::stepParameterId (selectedStep, field)), stepSliders[(size_t) field]);
     }
 }

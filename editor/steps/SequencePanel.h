@@ -9,6 +9,7 @@
 // with nothing new repaints nothing.
 
 #include "core/MirnProcessor.h"
+#include "editor/ParameterAttachments.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -90,9 +91,9 @@ private:
         saveButton { "Save" }, midiButton { "MIDI..." }, editModeButton { "Edit mode: Off" };
     std::unique_ptr<DragButton> dragButton;
 
-    std::unique_ptr<juce::ComboBoxParameterAttachment> clockAttachment, divisionAttachment;
-    std::array<std::unique_ptr<juce::SliderParameterAttachment>, 4> settingAttachments;
-    std::array<std::unique_ptr<juce::SliderParameterAttachment>, mirn::Sequence::numStepFields> stepAttachments;
+    std::unique_ptr<mirn::ComboBoxAttachment> clockAttachment, divisionAttachment;
+    std::array<std::unique_ptr<mirn::SliderAttachment>, 4> settingAttachments;
+    std::array<std::unique_ptr<mirn::SliderAttachment>, mirn::Sequence::numStepFields> stepAttachments;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SequencePanel)
 };
