@@ -7,6 +7,8 @@
 // the order below must never change. Everything here is plain constant data with
 // no framework types, so the engine can include it.
 
+#include "common/LayoutEditions.h"
+
 #include <array>
 #include <cstddef>
 
@@ -41,6 +43,7 @@ struct SoundParameter
     float defaultValue;
     float interval;
     float skew;
+    LayoutEdition edition;   // the layout edition that brought the row
 };
 
 // The 42 rows in table order.

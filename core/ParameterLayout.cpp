@@ -1,41 +1,46 @@
 #include "ParameterLayout.h"
 
+#include "common/SoundParameters.h"
 #include "harmony/HarmonyEngine.h"
 #include "sequencer/Sequence.h"
-#include "common/SoundParameters.h"
-#include "common/FiniteParameters.h"
+
+#include <map>
 
 namespace mirn
 {
-namespace
+const ParameterInfos& parameterTable()
 {
-std::unique_ptr<FloatParameter> makeSoundParameter (const SoundParameter& row, int versionHint)
-{
-    return std::make_unique<FloatParameter> (
-        juce::ParameterID { row.id, versionHint }, row.name,
-        juce::NormalisableRange<float> (row.minimum, row.maximum, row.interval, row.skew), row.defaultValue,
-        juce::AudioParameterFloatAttributes().withLabel (row.unit));
+    static const ParameterInfos table = []
+    {
+        ParameterInfos rows;
+        for (int row = 0; row < param::orbitDepth; ++row)
+            rows.push_back (soundParameterInfo (row));
+        HarmonyEngine::describeParameters (rows);
+        Sequence::describeParameters (rows);
+        rows.push_back (echoSyncInfo());
+        rows.push_back (soundParameterInfo (param::orbitDepth));
+        return rows;
+    }();
+    return table;
 }
-} // namespace
+
+const ParameterInfo* findParameterInfo (const juce::String& id)
+{
+    static const std::map<juce::String, const ParameterInfo*> byId = []
+    {
+        std::map<juce::String, const ParameterInfo*> rows;
+        for (const auto& info : parameterTable())
+            rows.emplace (info.id, &info);
+        return rows;
+    }();
+    const auto found = byId.find (id);
+    return found != byId.end() ? found->second : nullptr;
+}
 
 juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout()
 {
     juce::AudioProcessorValueTreeState::ParameterLayout layout;
-    const auto& table = soundParameters();
-
-    for (int i = 0; i < param::orbitDepth; ++i)
-        layout.add (makeSoundParameter (table[(size_t) i], 1));
-
-    HarmonyEngine::addParameters (layout);
-    Sequence::addParameters (layout);
-
-    juce::StringArray divisions;
-    for (const auto& d : echoDivisions())
-        divisions.add (d.text);
-    layout.add (std::make_unique<ChoiceParameter> (juce::ParameterID { "echoSync", 3 }, "Echo clock division",
-                                                   divisions, 0));
-
-    layout.add (makeSoundParameter (table[(size_t) param::orbitDepth], 4));
+    addParameters (layout, parameterTable());
     return layout;
 }
 } // namespace mirn

@@ -20,7 +20,7 @@ bool MirnProcessor::applyState (juce::ValueTree document, const mirn::state::Use
 {
     namespace state = mirn::state;
 
-    auto migrated = state::migrate (document, getParameters());
+    auto migrated = state::migrate (document);
     if (! migrated.isValid())
         return false;
 

@@ -1,6 +1,7 @@
 #include "StateDocument.h"
 
 #include "MirnProcessor.h"
+#include "ParameterLayout.h"
 #include "common/ParameterGesture.h"
 #include "common/SoundParameters.h"
 #include "harmony/HarmonyEngine.h"
@@ -105,14 +106,18 @@ juce::ValueTree writtenDocument (const Parameters& parameters)
     return document;
 }
 
-bool isPatternId (const juce::String& id) { return id.startsWith ("seq") || id.startsWith ("step"); }
+bool isPatternId (const juce::String& id)
+{
+    const auto* info = findParameterInfo (id);
+    return info != nullptr && info->isPattern();
+}
 
 juce::ValueTree findParam (const juce::ValueTree& document, const juce::String& id)
 {
     return document.getChildWithProperty (idProperty, id);
 }
 
-juce::ValueTree migrate (const juce::ValueTree& document, const Parameters& parameters)
+juce::ValueTree migrate (const juce::ValueTree& document)
 {
     if (! document.hasType (stateType))
         return {};
@@ -122,32 +127,17 @@ juce::ValueTree migrate (const juce::ValueTree& document, const Parameters& para
 
     auto doc = document.createCopy();
 
-    // Before version 3 the pattern and the echo division were not the
-    // session's: an old session brings their defaults.
-    if (version < 3)
-        forEachRanged (parameters, [&] (const juce::RangedAudioParameter& p)
-        {
-            if (isPatternId (p.paramID) || p.paramID == "echoSync")
-                findOrAppendParam (doc, p.paramID).setProperty (valueProperty, plainDefault (p), nullptr);
-        });
-
-    // Version 1 knew the sound rows up to "master", no chord gaps and not every
-    // choice; "orbitDepth" came with version 4.
-    const auto& table = soundParameters();
-    for (int i = 0; i < numSoundParameters; ++i)
-        if ((version == 1 && i > param::master) || (version < 4 && i == param::orbitDepth))
-            appendIfMissing (doc, table[(size_t) i].id, table[(size_t) i].defaultValue);
-
-    if (version == 1)
+    // What the document's version may lack takes its default. The step pattern
+    // and the echo's clock division became the session's with version 3: what
+    // an older document holds under their ids is replaced by their defaults.
+    for (const auto& info : parameterTable())
     {
-        for (int gap = 0; gap < HarmonyEngine::numGaps; ++gap)
-            appendIfMissing (doc, gapId (gap), 0.0);
-
-        forEachRanged (parameters, [&] (const juce::RangedAudioParameter& p)
-        {
-            if (dynamic_cast<const juce::AudioParameterChoice*> (&p) != nullptr)
-                appendIfMissing (doc, p.paramID, plainDefault (p));
-        });
+        if (! info.mayBeMissingFrom (version))
+            continue;
+        if (info.introducedIn == LayoutEdition::sequencer)
+            findOrAppendParam (doc, info.id).setProperty (valueProperty, (double) info.defaultValue, nullptr);
+        else
+            appendIfMissing (doc, info.id, (double) info.defaultValue);
     }
 
     doc.setProperty ("version", currentVersion, nullptr);

@@ -6,6 +6,8 @@
 // step the document is only a copy, so one that fails changes nothing.
 // Message thread only; the steps allocate.
 
+#include "common/LayoutEditions.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 class MirnProcessor;
@@ -17,7 +19,7 @@ class Sequence;
 
 namespace mirn::state
 {
-constexpr int currentVersion = 4;
+constexpr int currentVersion = documentVersion (latestEdition);
 
 // How a document is used.
 struct Use
@@ -50,7 +52,7 @@ juce::ValueTree writtenDocument (const Parameters& parameters);
 // its version may lack filled in and, before version 3, default sequencer
 // settings and echo division. An invalid tree when the document is not a
 // state document of a version this reader knows.
-juce::ValueTree migrate (const juce::ValueTree& document, const Parameters& parameters);
+juce::ValueTree migrate (const juce::ValueTree& document);
 
 // Between the first two steps, for a use that keeps the pattern: the
 // document's pattern values become those of live.

@@ -11,6 +11,8 @@
 
 #include "core/MirnProcessor.h"
 #include "core/SoundSlots.h"
+#include "editor/FileDialog.h"
+#include "editor/HeroBackdrop.h"
 #include "editor/InstrumentAbout.h"
 #include "editor/LevelMeter.h"
 #include "editor/ModulePresets.h"
@@ -47,6 +49,7 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
+    void parentSizeChanged() override;
 
     void showPage (int page);
     void browse (bool save);
@@ -54,10 +57,6 @@ public:
     void refreshSoundDisplay();
     void rebuildUserSounds();
     void updateKeyboardRange();
-
-    // What browse() does with the file a chooser returned: save or open it and
-    // report the result on the status line.
-    void handleChosenFile (bool save, const juce::File& file);
 
     // One 12 Hz tick: what the timer does, callable directly.
     void tick() { timerCallback(); }
@@ -79,6 +78,9 @@ public:
 
 private:
     void timerCallback() override;
+    // What browse() does with the file the dialog chose: save (the file has
+    // its extension) or open it and report the result on the status line.
+    void useSoundFile (bool save, const juce::File& file);
 
     void layOutControls();
     void setStatus (const juce::String& text, int ticks);
@@ -92,7 +94,6 @@ private:
     void paintPageBoxes (juce::Graphics&);
     void paintKeyboardStrip (juce::Graphics&);
     void paintOutput (juce::Graphics&);
-    void rebuildBackdrop (int width);
 
     MirnProcessor& processor;
 
@@ -105,7 +106,7 @@ private:
     mirn::SoundSlots slots { processor };
     std::array<mirn::ParameterControl, numControls> controls;
     mirn::ModulePresetControls modulePresets { processor };   // selector, preset boxes, echo readout
-    juce::ComboBox soundBox { "Sound library" };
+    mirn::ChoiceBox soundBox { "Sound library" };
     juce::TextButton previousButton { "<" }, nextButton { ">" }, openButton { "Open" }, saveAsButton { "Save as" };
     juce::TextButton inspireButton { "Inspire" }, evolveButton { "Evolve" }, undoButton { "Undo" };
     std::array<juce::TextButton, numPages> tabs;
@@ -113,9 +114,8 @@ private:
     PerformanceKeyboard keyboard { processor };
     HarmonyPanel harmonyPage { processor };
     SequencePanel sequencePage { processor };
-    juce::ComboBox keyboardSizeBox { "Keyboard size" }, keyboardOctaveBox { "Keyboard octave" };
-    std::unique_ptr<mirn::ComboBoxAttachment> keyboardSizeAttachment, keyboardOctaveAttachment;
-    std::unique_ptr<juce::FileChooser> chooser;
+    mirn::ChoiceBox keyboardSizeBox { "Keyboard size" }, keyboardOctaveBox { "Keyboard octave" };
+    mirn::FileDialog soundDialog { *this };
     juce::Array<juce::File> userSounds;
     juce::TooltipWindow tooltips { this, 600 };
     juce::String descriptionText, statusText;
@@ -128,8 +128,7 @@ private:
     int shownVoices = -1;
     std::array<mirn::LevelMeter, 2> meters;
     juce::String familyText;
-    juce::Image heroPicture, backdrop;
-    int backdropWidth = 0;
+    mirn::HeroBackdrop backdrop;
     std::atomic<float>* tonicValue = nullptr;
     std::atomic<float>* scaleValue = nullptr;
 

@@ -3,6 +3,8 @@
 #include "FavouriteStar.h"
 #include "Fonts.h"
 #include "Palette.h"
+#include "controls/ChoiceText.h"
+#include "controls/ComboBoxMenu.h"
 
 #include <cmath>
 
@@ -175,6 +177,9 @@ MirnEditor::Skin::Skin()
         { juce::TooltipWindow::backgroundColourId, panel },
         { juce::TooltipWindow::textColourId, text },
         { juce::TooltipWindow::outlineColourId, outline },
+        { juce::AlertWindow::backgroundColourId, panel },
+        { juce::AlertWindow::textColourId, text },
+        { juce::AlertWindow::outlineColourId, outline },
     };
     for (const auto& [id, colour] : scheme)
         setColour (id, colour);
@@ -333,6 +338,14 @@ void MirnEditor::Skin::drawComboBoxTextWhenNothingSelected (juce::Graphics& g, j
     g.drawText (box.getTextWhenNothingSelected(), label.getBounds(), juce::Justification::centredLeft, true);
 }
 
+// One line with an ellipsis; a long list in columns.
+juce::Label* MirnEditor::Skin::createComboBoxTextBox (juce::ComboBox&) { return new mirn::ChoiceText(); }
+
+juce::PopupMenu::Options MirnEditor::Skin::getOptionsForComboBoxPopupMenu (juce::ComboBox& box, juce::Label& label)
+{
+    return mirn::comboBoxMenuOptions (box, label);
+}
+
 //==============================================================================
 void MirnEditor::Skin::drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
                                          float minSliderPos, float maxSliderPos, juce::Slider::SliderStyle style,
@@ -452,6 +465,9 @@ juce::Label* MirnEditor::Skin::createSliderTextBox (juce::Slider& slider)
 
 //==============================================================================
 juce::Font MirnEditor::Skin::getPopupMenuFont() { return mirn::skinFont (16.0f); }
+juce::Font MirnEditor::Skin::getAlertWindowTitleFont() { return mirn::skinFont (17.0f, true); }
+juce::Font MirnEditor::Skin::getAlertWindowMessageFont() { return mirn::skinFont (15.0f); }
+juce::Font MirnEditor::Skin::getAlertWindowFont() { return mirn::skinFont (14.5f); }
 
 namespace
 {

@@ -4,6 +4,7 @@
 // fixed or scale chord, or one of eight pad chords. The engine keeps no state
 // of its own; every call reads the current harmony parameters.
 
+#include "common/ParameterInfo.h"
 #include "common/ParameterView.h"
 #include "harmony/Catalogue.h"
 #include "harmony/ChordGaps.h"
@@ -72,8 +73,8 @@ public:
 
     static juce::String parameterId (int index);
 
-    // Appends the harmony parameter group to the layout.
-    static void addParameters (juce::AudioProcessorValueTreeState::ParameterLayout& layout);
+    // Appends the harmony parameter group, in host order.
+    static void describeParameters (ParameterInfos& infos);
 
     // Choice texts of one choice parameter.
     static juce::StringArray choiceList (int kind);

@@ -1,12 +1,11 @@
 #include "HarmonyEngine.h"
 
-#include "common/FiniteParameters.h"
-
 namespace mirn
 {
 namespace
 {
-constexpr int versionHint = 2;
+constexpr auto group = ParameterGroup::harmony;
+constexpr auto edition = LayoutEdition::harmony;
 
 struct ChoiceRow
 {
@@ -57,10 +56,10 @@ juce::StringArray padShapeChoices()
     return texts;
 }
 
-std::unique_ptr<ChoiceParameter> makeChoice (const juce::String& id, const juce::String& label,
-                                                        const juce::StringArray& choices, int defaultIndex)
+ParameterInfo makeChoice (const juce::String& id, const juce::String& label, const juce::StringArray& choices,
+                          int defaultIndex)
 {
-    return std::make_unique<ChoiceParameter> (juce::ParameterID { id, versionHint }, label, choices, defaultIndex);
+    return choiceParameter (id, label, group, edition, choices, defaultIndex);
 }
 } // namespace
 
@@ -119,19 +118,17 @@ juce::StringArray HarmonyEngine::choiceList (int kind)
     }
 }
 
-void HarmonyEngine::addParameters (juce::AudioProcessorValueTreeState::ParameterLayout& layout)
+void HarmonyEngine::describeParameters (ParameterInfos& infos)
 {
     for (int kind = 0; kind < numChoices; ++kind)
     {
         const auto& row = choiceRows[kind];
-        layout.add (makeChoice (parameterId (firstChoice + kind), row.label, choiceList (kind), row.defaultIndex));
+        infos.push_back (makeChoice (parameterId (firstChoice + kind), row.label, choiceList (kind), row.defaultIndex));
     }
 
     for (int i = 0; i < numGaps; ++i)
-        layout.add (std::make_unique<FloatParameter> (
-            juce::ParameterID { parameterId (firstGap + i), versionHint }, "Gap before tone " + juce::String (i + 2),
-            juce::NormalisableRange<float> (0.0f, maxGapSeconds, 0.001f, gapSkew), 0.0f,
-            juce::AudioParameterFloatAttributes().withLabel ("s")));
+        infos.push_back (realParameter (parameterId (firstGap + i), "Gap before tone " + juce::String (i + 2), group,
+                                        edition, 0.0f, maxGapSeconds, 0.0f, 0.001f, gapSkew, "s"));
 
     const auto degrees = padDegreeChoices();
     const auto shapes = padShapeChoices();
@@ -139,8 +136,8 @@ void HarmonyEngine::addParameters (juce::AudioProcessorValueTreeState::Parameter
     for (int pad = 0; pad < numPads; ++pad)
     {
         const juce::String n (pad + 1);
-        layout.add (makeChoice (parameterId (firstPadDegree + pad), "Pad " + n + " degree", degrees, defaults[pad]));
-        layout.add (makeChoice (parameterId (firstPadShape + pad), "Pad " + n + " chord", shapes, 0));
+        infos.push_back (makeChoice (parameterId (firstPadDegree + pad), "Pad " + n + " degree", degrees, defaults[pad]));
+        infos.push_back (makeChoice (parameterId (firstPadShape + pad), "Pad " + n + " chord", shapes, 0));
     }
 }
 

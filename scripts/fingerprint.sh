@@ -58,4 +58,13 @@ case_hash rate-96000-block-4096 --seconds 6 --rate 96000 --block 4096
 case_hash rate-8000-block-37 --seconds 6 --rate 8000 --block 37
 
 "$seeds" "$work/seeds" > /dev/null
+
+# Older sound files, made from a seed: version 3 without "orbitDepth", and
+# version 1 without the effect modules, the harmony group and "echoSync".
+sound=$work/seeds/sound/factory-sound.kx12
+sed -e 's/version="4"/version="3"/' -e '/id="orbitDepth"/d' "$sound" > "$work/version3.kx12"
+sed -E -e 's/version="4"/version="1"/' -e '/id="(room|chorus|sat|flanger|orbitDepth|echoSync)/d' \
+    -e '/id="(playMode|tonic|scale|chord|outsideScale|keyboard|pad)/d' "$sound" > "$work/version1.kx12"
+case_hash sound-file-version-3 --seconds 6 --state "$work/version3.kx12"
+case_hash sound-file-version-1 --seconds 6 --state "$work/version1.kx12" --param playMode=3
 (cd "$work/seeds" && find . -type f | LC_ALL=C sort | xargs sha256sum | sed 's|  \./|  seeds/|')

@@ -4,6 +4,7 @@
 // the internal or the host clock, recorded from played keys, saved as pattern
 // files and exported as MIDI files.
 
+#include "common/ParameterInfo.h"
 #include "common/ParameterView.h"
 #include "sequencer/FactoryPatterns.h"
 
@@ -36,9 +37,9 @@ public:
 
     static constexpr int numParameters = numSettings + numPatternSteps * numStepFields; // 166
 
-    // Appends the 166 sequencer parameters to the layout: the six settings,
+    // Appends the 166 sequencer parameters in host order: the six settings,
     // then pitch, velocity, gate and repeats of steps 1..32, then the 32 octaves.
-    static void addParameters (juce::AudioProcessorValueTreeState::ParameterLayout& layout);
+    static void describeParameters (ParameterInfos& infos);
 
     static juce::StringArray divisionNames();
     static juce::String settingParameterId (int setting);

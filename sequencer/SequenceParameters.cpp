@@ -2,13 +2,13 @@
 #include "StepTiming.h"
 
 #include "common/UserFolders.h"
-#include "common/FiniteParameters.h"
 
 namespace mirn
 {
 namespace
 {
-constexpr int parameterVersion = 3;
+constexpr auto group = ParameterGroup::sequencer;
+constexpr auto edition = LayoutEdition::sequencer;
 
 constexpr const char* settingIds[] = {
     "seqClock", "seqTempo", "seqDivision", "seqLength", "seqRoot", "seqSwing",
@@ -38,14 +38,13 @@ int fieldOf (const StepValues& step, int field) noexcept
     return values[field];
 }
 
-std::unique_ptr<IntParameter> makeIntParameter (const juce::String& id, const juce::String& name,
-                                                           int minimum, int maximum, int defaultValue)
+ParameterInfo makeIntParameter (const juce::String& id, const juce::String& name, int minimum, int maximum,
+                                int defaultValue)
 {
-    return std::make_unique<IntParameter> (juce::ParameterID { id, parameterVersion }, name, minimum, maximum,
-                                           defaultValue);
+    return integerParameter (id, name, group, edition, minimum, maximum, defaultValue);
 }
 
-std::unique_ptr<IntParameter> makeStepParameter (int step, int field)
+ParameterInfo makeStepParameter (int step, int field)
 {
     const auto& row = stepFields[field];
     const auto& defaults = factoryPatterns()[0].steps[(size_t) step];
@@ -55,27 +54,25 @@ std::unique_ptr<IntParameter> makeStepParameter (int step, int field)
 }
 } // namespace
 
-void Sequence::addParameters (juce::AudioProcessorValueTreeState::ParameterLayout& layout)
+void Sequence::describeParameters (ParameterInfos& infos)
 {
     const auto& first = factoryPatterns()[0];
 
-    auto id = [] (int setting) { return juce::ParameterID { settingIds[setting], parameterVersion }; };
-
-    layout.add (std::make_unique<ChoiceParameter> (id (clockSetting), "Sequence clock",
-                                                   juce::StringArray { "Off", "Internal", "Host" }, 0));
-    layout.add (std::make_unique<FloatParameter> (
-        id (tempoSetting), "Internal tempo", juce::NormalisableRange<float> (30.0f, 240.0f, 0.1f, 1.0f), 96.0f));
-    layout.add (std::make_unique<ChoiceParameter> (id (divisionSetting), "Step division", divisionNames(), 2));
-    layout.add (makeIntParameter (settingIds[lengthSetting], "Pattern length", 1, numPatternSteps, first.length));
-    layout.add (makeIntParameter (settingIds[rootSetting], "Pattern root", 0, 127, first.root));
-    layout.add (makeIntParameter (settingIds[swingSetting], "Pattern swing", 0, 65, first.swing));
+    infos.push_back (choiceParameter (settingIds[clockSetting], "Sequence clock", group, edition,
+                                      juce::StringArray { "Off", "Internal", "Host" }, 0));
+    infos.push_back (realParameter (settingIds[tempoSetting], "Internal tempo", group, edition, 30.0f, 240.0f, 96.0f,
+                                    0.1f, 1.0f));
+    infos.push_back (choiceParameter (settingIds[divisionSetting], "Step division", group, edition, divisionNames(), 2));
+    infos.push_back (makeIntParameter (settingIds[lengthSetting], "Pattern length", 1, numPatternSteps, first.length));
+    infos.push_back (makeIntParameter (settingIds[rootSetting], "Pattern root", 0, 127, first.root));
+    infos.push_back (makeIntParameter (settingIds[swingSetting], "Pattern swing", 0, 65, first.swing));
 
     for (int step = 0; step < numPatternSteps; ++step)
         for (int field = pitchField; field < octaveField; ++field)
-            layout.add (makeStepParameter (step, field));
+            infos.push_back (makeStepParameter (step, field));
 
     for (int step = 0; step < numPatternSteps; ++step)
-        layout.add (makeStepParameter (step, octaveField));
+        infos.push_back (makeStepParameter (step, octaveField));
 }
 
 juce::StringArray Sequence::divisionNames()

@@ -116,7 +116,7 @@ TEST_F (StateSteps, MigrateBringsEachVersionToTheCurrentOne)
         auto document = stored.createCopy();
         c.edit (document);
         const auto before = document.toXmlString();
-        const auto migrated = state::migrate (document, parameters);
+        const auto migrated = state::migrate (document);
 
         EXPECT_EQ (document.toXmlString(), before) << "the document itself is left as it was";
         if (! c.check)
@@ -133,7 +133,7 @@ TEST_F (StateSteps, MigrateBringsEachVersionToTheCurrentOne)
 TEST_F (StateSteps, KeepPatternTakesEveryPatternValueFromLive)
 {
     MirnProcessor source;
-    auto document = state::migrate (storedDocument (source), parameters);
+    auto document = state::migrate (storedDocument (source));
     remove (document, "step9gate");
 
     setPlainValue (processor, "step3pitch", -5.0f);
@@ -174,7 +174,7 @@ TEST_F (StateSteps, ValidateAcceptsOnlyCompleteFiniteInRangeValues)
     };
 
     MirnProcessor source;
-    const auto stored = state::migrate (storedDocument (source), parameters);
+    const auto stored = state::migrate (storedDocument (source));
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
@@ -209,7 +209,7 @@ TEST_F (StateSteps, ApplyChangesWhatEachUseOwns)
     {
         SCOPED_TRACE (c.what);
         MirnProcessor source;
-        const auto document = state::migrate (storedDocument (source), parameters);
+        const auto document = state::migrate (storedDocument (source));
         ASSERT_TRUE (state::validate (document, parameters, processor.sequence));
 
         MirnProcessor target;

@@ -21,7 +21,9 @@ public:
     static juce::AudioProcessorValueTreeState::ParameterLayout makeLayout()
     {
         juce::AudioProcessorValueTreeState::ParameterLayout layout;
-        mirn::HarmonyEngine::addParameters (layout);
+        mirn::ParameterInfos rows;
+        mirn::HarmonyEngine::describeParameters (rows);
+        mirn::addParameters (layout, rows);
         return layout;
     }
 

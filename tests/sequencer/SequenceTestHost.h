@@ -27,7 +27,9 @@ public:
     static juce::AudioProcessorValueTreeState::ParameterLayout makeLayout()
     {
         juce::AudioProcessorValueTreeState::ParameterLayout layout;
-        mirn::Sequence::addParameters (layout);
+        mirn::ParameterInfos rows;
+        mirn::Sequence::describeParameters (rows);
+        mirn::addParameters (layout, rows);
         return layout;
     }
 
