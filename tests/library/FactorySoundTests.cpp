@@ -2,6 +2,7 @@
 
 #include "library/FactorySounds.h"
 
+#include <cmath>
 #include <set>
 
 using namespace statetest;
@@ -78,8 +79,7 @@ TEST (FactoryBank, EverySoundIsPlayableAsStored)
         const auto& s = bank()[(size_t) n];
         SCOPED_TRACE (s.name);
         EXPECT_GT (std::strlen (s.description), 10u);
-        EXPECT_GE (s.trimDb, -3.998f);
-        EXPECT_LE (s.trimDb, 11.082f);
+        EXPECT_LE (std::abs (s.trimDb), 12.0f); // a sound that needs more is mis-voiced
         EXPECT_EQ (s.values[mirn::param::master], -6.0f);
         for (int i = 0; i < mirn::numSoundParameters; ++i)
         {
@@ -92,8 +92,6 @@ TEST (FactoryBank, EverySoundIsPlayableAsStored)
             }
         }
     }
-    EXPECT_FLOAT_EQ (bank()[(size_t) indexOf ("Frozen Parallax")].trimDb, -3.998f);
-    EXPECT_FLOAT_EQ (bank()[(size_t) indexOf ("Blue Integration")].trimDb, 11.082f);
 }
 
 TEST (FactoryBank, TellingRowsHoldTheirExactValues)

@@ -17,22 +17,6 @@ constexpr juce::uint8 phraseVelocity = 100;
 
 int secondsToSamples (double seconds) { return (int) std::lround (seconds * PhraseAudio::sampleRate); }
 
-double integratedLoudness (const PhraseAudio& audio)
-{
-    auto* state = ebur128_init (2, (unsigned long) PhraseAudio::sampleRate, EBUR128_MODE_I);
-    std::vector<float> interleaved (audio.left.size() * 2);
-    for (size_t i = 0; i < audio.left.size(); ++i)
-    {
-        interleaved[2 * i] = audio.left[i];
-        interleaved[2 * i + 1] = audio.right[i];
-    }
-    ebur128_add_frames_float (state, interleaved.data(), audio.left.size());
-    double loudness = -HUGE_VAL;
-    ebur128_loudness_global (state, &loudness);
-    ebur128_destroy (&state);
-    return loudness;
-}
-
 void fftInPlace (std::vector<std::complex<double>>& x)
 {
     const size_t n = x.size();
@@ -165,10 +149,12 @@ double clickRatio (const PhraseAudio& audio)
 }
 } // namespace
 
-PhraseRenderer::PhraseRenderer (int soundIndex)
+PhraseRenderer::PhraseRenderer (int soundIndex, const std::vector<Setting>& settings)
     : processor (std::make_unique<MirnProcessor>())
 {
     processor->loadFactorySound (soundIndex);
+    for (const auto& [id, value] : settings)
+        setParameter (id.c_str(), value);
     processor->prepareToPlay (PhraseAudio::sampleRate, blockSize);
 }
 
@@ -182,8 +168,14 @@ void PhraseRenderer::setParameter (const char* id, float plainValue)
 
 PhraseAudio PhraseRenderer::renderPhrase()
 {
-    const int length = secondsToSamples (PhraseAudio::lengthSeconds);
-    const int release = secondsToSamples (PhraseAudio::heldSeconds);
+    return renderChord ({ std::begin (phraseNotes), std::end (phraseNotes) }, phraseVelocity, PhraseAudio::heldSeconds,
+                        PhraseAudio::lengthSeconds);
+}
+
+PhraseAudio PhraseRenderer::renderChord (const std::vector<int>& notes, int velocity, double heldSeconds, double lengthSeconds)
+{
+    const int length = secondsToSamples (lengthSeconds);
+    const int release = secondsToSamples (heldSeconds);
     PhraseAudio audio;
     audio.left.resize ((size_t) length);
     audio.right.resize ((size_t) length);
@@ -194,10 +186,10 @@ PhraseAudio PhraseRenderer::renderPhrase()
     {
         const int n = std::min (blockSize, length - start);
         midi.clear();
-        for (int note : phraseNotes)
+        for (int note : notes)
         {
             if (start == 0)
-                midi.addEvent (juce::MidiMessage::noteOn (1, note, phraseVelocity), 0);
+                midi.addEvent (juce::MidiMessage::noteOn (1, note, (juce::uint8) velocity), 0);
             if (release >= start && release < start + n)
                 midi.addEvent (juce::MidiMessage::noteOff (1, note), release - start);
         }
@@ -229,6 +221,24 @@ double PhraseRenderer::secondsUntilIdle (double limitSeconds)
             return lastSound > limit ? -1.0 : (double) (lastSound - release) / PhraseAudio::sampleRate;
     }
     return -1.0;
+}
+
+double integratedLoudness (const PhraseAudio& audio, double fromSeconds, double toSeconds)
+{
+    const size_t from = std::min (audio.left.size(), (size_t) secondsToSamples (fromSeconds));
+    const size_t to = std::min (audio.left.size(), (size_t) std::llround (std::min (toSeconds, 1.0e6) * PhraseAudio::sampleRate));
+    auto* state = ebur128_init (2, (unsigned long) PhraseAudio::sampleRate, EBUR128_MODE_I);
+    std::vector<float> interleaved (2 * (to - std::min (from, to)));
+    for (size_t i = from; i < to; ++i)
+    {
+        interleaved[2 * (i - from)] = audio.left[i];
+        interleaved[2 * (i - from) + 1] = audio.right[i];
+    }
+    ebur128_add_frames_float (state, interleaved.data(), interleaved.size() / 2);
+    double loudness = -HUGE_VAL;
+    ebur128_loudness_global (state, &loudness);
+    ebur128_destroy (&state);
+    return loudness;
 }
 
 PhraseMeasurement measurePhrase (const PhraseAudio& audio)

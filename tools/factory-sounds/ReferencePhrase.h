@@ -6,6 +6,8 @@
 // and its sound design are judged by. Needs a live juce::ScopedJuceInitialiser_GUI.
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 class MirnProcessor;
@@ -35,14 +37,22 @@ struct PhraseMeasurement
 class PhraseRenderer
 {
 public:
-    // A new processor at 48 kHz with factory sound `soundIndex` loaded.
-    explicit PhraseRenderer (int soundIndex);
+    // A value of one sound parameter, in its own unit, by parameter id.
+    using Setting = std::pair<std::string, float>;
+
+    // A new processor at 48 kHz with factory sound `soundIndex` loaded, then
+    // the given settings applied.
+    explicit PhraseRenderer (int soundIndex, const std::vector<Setting>& settings = {});
     ~PhraseRenderer();
 
     // Sets one parameter of the loaded sound to a value in its own unit.
     void setParameter (const char* id, float plainValue);
 
     PhraseAudio renderPhrase();
+
+    // Plays the notes together from the first sample at one velocity,
+    // releases them after heldSeconds and renders lengthSeconds in all.
+    PhraseAudio renderChord (const std::vector<int>& notes, int velocity, double heldSeconds, double lengthSeconds);
 
     // Renders on after the phrase and returns the seconds from the release
     // until the output stays exactly zero, as it does once the engine is idle,
@@ -57,5 +67,9 @@ private:
 };
 
 PhraseMeasurement measurePhrase (const PhraseAudio& audio);
+
+// EBU R 128 integrated loudness of audio[from, to) in LUFS, the end clipped
+// to the audio (-HUGE_VAL for silence).
+double integratedLoudness (const PhraseAudio& audio, double fromSeconds = 0.0, double toSeconds = 1.0e9);
 
 } // namespace mirn

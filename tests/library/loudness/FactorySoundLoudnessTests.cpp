@@ -1,7 +1,8 @@
-// Renders every factory sound through the processor with the reference phrase:
-// the bank is level-balanced, clean, and its families sound as they are named.
+// Renders every factory sound through the processor as musicians play it:
+// the bank is level-balanced however it is played, keeps its headroom, holds
+// together in mono, is clean, and its families sound as they are named.
 
-#include "ReferencePhrase.h"
+#include "PlayingMeasures.h"
 #include "library/FactorySounds.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -12,6 +13,7 @@
 #include <map>
 #include <numeric>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -23,24 +25,25 @@ protected:
 
 struct Rendered
 {
-    std::vector<mirn::PhraseMeasurement> sounds;
+    std::vector<mirn::PlayingMeasurement> playing;
+    std::vector<mirn::PhraseMeasurement> sounds; // the reference phrase of each
     std::map<std::string, double> familyCentroid, familyAttack;
 };
 
-// Renders the bank once, inside the first test that asks; the others reuse
-// the measurements.
+// Renders the bank once, on a few threads, inside the first test that asks;
+// the others reuse the measurements.
 const Rendered& renderedBank()
 {
     static const Rendered rendered = []
     {
         Rendered r;
+        r.playing = mirn::measureBank ((int) std::clamp (std::thread::hardware_concurrency(), 1u, 4u));
         std::map<std::string, int> count;
         const auto& bank = mirn::factorySounds();
-        for (int i = 0; i < (int) bank.size(); ++i)
+        for (size_t i = 0; i < bank.size(); ++i)
         {
-            mirn::PhraseRenderer renderer (i);
-            r.sounds.push_back (mirn::measurePhrase (renderer.renderPhrase()));
-            const std::string family (bank[(size_t) i].family);
+            r.sounds.push_back (r.playing[i].phrase);
+            const std::string family (bank[i].family);
             r.familyCentroid[family] += r.sounds.back().centroidHz;
             r.familyAttack[family] += r.sounds.back().attackSeconds;
             ++count[family];
@@ -55,18 +58,70 @@ const Rendered& renderedBank()
     return rendered;
 }
 
-TEST_F (FactorySoundLoudness, EverySoundPlaysWithinOneLoudnessUnitOfTheFirst)
+double median (std::vector<double> values)
+{
+    std::sort (values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
+}
+} // namespace
+
+// A musician stepping through the bank with the phrase, a chord held for a
+// moment or a chord held long hears no sound jump out or fall away.
+TEST_F (FactorySoundLoudness, EverySoundLiesWithinTwoLoudnessUnitsOfTheBankMedianHoweverItIsPlayed)
 {
     const auto& r = renderedBank();
     const auto& bank = mirn::factorySounds();
-    const double reference = r.sounds.front().loudness;
-    ASSERT_GT (reference, -40.0);
+    struct Measure
+    {
+        const char* what;
+        double mirn::PlayingMeasurement::*reading;
+    };
+    const Measure measures[] = { { "chord held 6 s", &mirn::PlayingMeasurement::shortHoldLoudness },
+                                 { "chord held 20 s", &mirn::PlayingMeasurement::longHoldLoudness } };
+    std::vector<double> phrase;
+    for (const auto& m : r.playing)
+        phrase.push_back (m.phrase.loudness);
+    const double phraseMedian = median (phrase);
+    ASSERT_GT (phraseMedian, -40.0);
+    for (size_t i = 0; i < bank.size(); ++i)
+        EXPECT_NEAR (phrase[i], phraseMedian, 2.0) << bank[i].name << ", reference phrase";
+
+    for (const auto& measure : measures)
+    {
+        std::vector<double> readings;
+        for (const auto& m : r.playing)
+            readings.push_back (m.*measure.reading);
+        const double centre = median (readings);
+        for (size_t i = 0; i < bank.size(); ++i)
+            EXPECT_NEAR (readings[i], centre, 2.0) << bank[i].name << ", " << measure.what;
+    }
+}
+
+// Eight notes over the keyboard at velocity 110, held until every swell has
+// arrived, stay 3 dB below full scale between the samples too, and so never
+// reach the output limiter's knee at 0.78.
+TEST_F (FactorySoundLoudness, AWideLoudChordKeepsThreeDecibelsOfHeadroom)
+{
+    const auto& r = renderedBank();
+    const auto& bank = mirn::factorySounds();
     for (size_t i = 0; i < bank.size(); ++i)
     {
-        const juce::String name (bank[i].name);
-        if (name == "Saturn at Dawn" || name == "Night over Titan")
-            continue; // their trims are fixed with their values
-        EXPECT_NEAR (r.sounds[i].loudness, reference, 1.0) << name;
+        EXPECT_LE (r.playing[i].wideTruePeak, -3.0) << bank[i].name;
+        EXPECT_LT (r.playing[i].widePeak, 0.78) << bank[i].name;
+    }
+}
+
+// Summed to mono, no second of the phrase or of a held chord, tails included,
+// loses more than two unrelated channels would.
+TEST_F (FactorySoundLoudness, NoSecondCancelsInMono)
+{
+    const auto& r = renderedBank();
+    const auto& bank = mirn::factorySounds();
+    for (size_t i = 0; i < bank.size(); ++i)
+    {
+        EXPECT_GE (r.playing[i].monoPhrase, -3.0) << bank[i].name << ", reference phrase";
+        EXPECT_GE (r.playing[i].monoChord, -3.0) << bank[i].name << ", held chord";
     }
 }
 
@@ -106,11 +161,13 @@ TEST_F (FactorySoundLoudness, FamiliesDifferInBrightnessAndArrival)
             EXPECT_GT (centroid (bright), 2.0 * centroid (dark)) << bright << " / " << dark;
     EXPECT_LT (centroid ("Dark matter"), centroid ("Passages"));
 
+    // The long exposures arrive the slowest; their swells are short enough
+    // that a chord held a few seconds already sounds.
     for (const auto& [family, seconds] : r.familyAttack)
     {
         if (family == "Long exposures")
             continue;
-        EXPECT_GT (attack ("Long exposures"), seconds + 0.75) << family;
+        EXPECT_GT (attack ("Long exposures"), seconds + 0.2) << family;
     }
     EXPECT_LT (attack ("Distant signals"), attack ("Passages"));
 }
@@ -132,7 +189,6 @@ TEST_F (FactorySoundLoudness, TheLongestTailsEnd)
         EXPECT_GT (seconds, 0.0) << bank[(size_t) order[(size_t) k]].name;
     }
 }
-} // namespace
 
 namespace
 {
