@@ -6,10 +6,14 @@
 // host gesture per parameter, an arrow key one gesture of one percent.
 // Message thread only; it reads the processor's atomics and parameters.
 
-#include "MirnEditor.h"
 #include "common/ParameterGesture.h"
+#include "core/MirnProcessor.h"
 
-class MirnEditor::Flight : public juce::Component, public juce::SettableTooltipClient
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace mirn
+{
+class Flight : public juce::Component, public juce::SettableTooltipClient
 {
 public:
     explicit Flight (MirnProcessor&);
@@ -44,8 +48,9 @@ private:
     std::atomic<float>* orbitDepth = nullptr;   // percent
 
     bool dragging = false;
-    mirn::ParameterDrag spectrumDrag, driftDrag;
+    ParameterDrag spectrumDrag, driftDrag;
 
     float shownSpectrum = -1.0f, shownDrift = -1.0f, shownDepth = -1.0f;
     float shownPhase = 0.0f;
 };
+} // namespace mirn
