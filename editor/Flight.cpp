@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "Palette.h"
 #include "Skin.h"
+#include "controls/ParameterMenu.h"
 
 #include <cmath>
 
@@ -13,6 +14,7 @@ constexpr float plotTop = 36.0f;
 constexpr float titleBand = 30.0f;    // presses above this start no drag
 constexpr float labelBand = 24.0f;    // nor presses this close to the bottom
 constexpr float keyStep = 0.01f;      // one percent of either parameter
+constexpr float wheelScale = 0.15f;   // of the range per unit of wheel movement, as the sliders do
 constexpr int orbitSegments = 96;
 constexpr float markerHalo = 15.0f;   // across the orbit marker's soft ring
 
@@ -72,6 +74,11 @@ void Flight::refresh()
 //==============================================================================
 void Flight::mouseDown (const juce::MouseEvent& e)
 {
+    if (e.mods.isPopupMenu())
+    {
+        mirn::showParametersMenu (*this, { spectrumParameter, driftParameter }, e.position);
+        return;
+    }
     if (e.position.y < titleBand || e.position.y > (float) getHeight() - labelBand)
         return;
 
@@ -104,6 +111,21 @@ void Flight::mouseUp (const juce::MouseEvent&)
     dragging = false;
     spectrumDrag.end();
     driftDrag.end();
+}
+
+void Flight::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
+{
+    if (dragging)
+        return;
+
+    // A sideways wheel, or Shift with the wheel, moves across.
+    const bool across = e.mods.isShiftDown() || std::abs (wheel.deltaX) > std::abs (wheel.deltaY);
+    // A wheel turned to the right reports a negative sideways movement.
+    const float amount = across && wheel.deltaX != 0.0f ? -wheel.deltaX : wheel.deltaY;
+    if (amount == 0.0f)
+        return;
+    const float step = (wheel.isReversed ? -amount : amount) * wheelScale;
+    nudge (across ? *spectrumParameter : *driftParameter, step);
 }
 
 bool Flight::keyPressed (const juce::KeyPress& key)

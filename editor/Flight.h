@@ -3,7 +3,9 @@
 // The Flight path pad: an XY pad on "spectrum" (across) and "drift" (up) that
 // also draws the closed path on which the engine's orbit moves the sound around
 // the chosen point, with a marker where the orbit stands now. A drag is one
-// host gesture per parameter, an arrow key one gesture of one percent.
+// host gesture per parameter, an arrow key one gesture of one percent, a
+// wheel step one gesture (Drift, or Spectrum with Shift or a sideways wheel).
+// A right-click offers each parameter's menu.
 // Message thread only; it reads the processor's atomics and parameters.
 
 #include "common/ParameterGesture.h"
@@ -26,6 +28,7 @@ public:
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
     bool keyPressed (const juce::KeyPress&) override;
     void focusGained (FocusChangeType) override;
     void focusLost (FocusChangeType) override;

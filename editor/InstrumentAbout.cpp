@@ -17,12 +17,6 @@ const char* const edition = "2027 reissue";
 const char* const noticeLine = "Copyright 2027 Talvence Audio. Free software under the GNU GPL 3.";
 const char* const productAddress = "https://talvence.example/wendral-kx12-ii";
 const char* const supportAddress = "https://talvence.example/support";
-
-void setUpLink (juce::HyperlinkButton& link, juce::Colour accent)
-{
-    link.setColour (juce::HyperlinkButton::textColourId, accent);
-    link.setFont (mirn::skinFont (14.0f), false, juce::Justification::centred);
-}
 } // namespace
 
 InstrumentAbout::InstrumentAbout (juce::Colour colour, const juce::String& text)
@@ -30,8 +24,8 @@ InstrumentAbout::InstrumentAbout (juce::Colour colour, const juce::String& text)
       extraText (text),
       openButton ("ABOUT", colour),
       closeButton ("CLOSE", colour),
-      productLink (productAddress, juce::URL (productAddress)),
-      supportLink (supportAddress, juce::URL (supportAddress))
+      productLink (productAddress, colour),
+      supportLink (supportAddress, colour)
 {
     setComponentID ("instrument-about");
     setTitle (juce::String ("About ") + productName);
@@ -43,10 +37,7 @@ InstrumentAbout::InstrumentAbout (juce::Colour colour, const juce::String& text)
     openButton.onClick = [this] { open(); };
 
     for (auto* link : { &productLink, &supportLink })
-    {
-        setUpLink (*link, accent);
         addAndMakeVisible (*link);
-    }
 
     closeButton.setComponentID ("close-about");
     closeButton.setTitle ("Close About");

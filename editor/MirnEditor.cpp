@@ -1,12 +1,11 @@
 #include "MirnEditor.h"
 
 #include "Fonts.h"
+#include "LiveResizeCache.h"
 #include "Logotype.h"
 #include "Palette.h"
 #include "core/SoundFiles.h"
 #include "library/FactorySounds.h"
-
-#include "WendralEditorData.h"
 
 #include <cmath>
 
@@ -22,6 +21,7 @@ constexpr int userMenuBase = 1001;
 
 // Areas of the design space that change on their own and repaint alone.
 const Rectangle<float> heroArea { 0, 0, 980, 236 };
+const Rectangle<float> backdropArea { 0, 52, 980, 184 };
 const Rectangle<float> textLine { 28, 181, 359, 44 };
 const Rectangle<float> harmonyReadout { 265, 547, 230, 34 };
 const Rectangle<float> outputArea { 750, 546, 230, 114 };
@@ -64,8 +64,12 @@ MirnEditor::MirnEditor (MirnProcessor& owner)
 
     tonicValue = processor.parameters.getRawParameterValue ("tonic");
     scaleValue = processor.parameters.getRawParameterValue ("scale");
-    heroPicture = juce::ImageCache::getFromMemory (WendralEditorData::hero_png, WendralEditorData::hero_pngSize);
     setFocusOrder();
+
+    // The editor paints every pixel of its window, through an image of itself
+    // that a drag of the window's size stretches until the size rests.
+    setOpaque (true);
+    setCachedComponentImage (new mirn::LiveResizeCache (*this));
 
     // Installed once every page is in the tree: the change reaches each child,
     // so controls whose parts were made under the default look (slider text
@@ -173,10 +177,9 @@ void MirnEditor::setUpKeyboardStrip()
         box->addItemList (parameter->choices, 1);
         box->setTitle (box->getName());
         box->onChange = [this] { updateKeyboardRange(); };
+        box->attach (*parameter);
         addAndMakeVisible (*box);
     }
-    keyboardSizeAttachment = std::make_unique<juce::ComboBoxParameterAttachment> (*processor.parameters.getParameter ("keyboardKeys"), keyboardSizeBox);
-    keyboardOctaveAttachment = std::make_unique<juce::ComboBoxParameterAttachment> (*processor.parameters.getParameter ("keyboardOctave"), keyboardOctaveBox);
 
     // The keyboard sets its own colours; its range follows the two boxes.
     addAndMakeVisible (keyboard);
@@ -257,9 +260,28 @@ void MirnEditor::resized()
 
     if (getWidth() >= minWidth)
         processor.editorWidth.store (getWidth());
-    if (getWidth() != backdropWidth)
-        rebuildBackdrop (getWidth());
+    backdrop.setWidth (getWidth());
+    if (auto* cache = dynamic_cast<mirn::LiveResizeCache*> (getCachedComponentImage()))
+        cache->sizeChanged();
     updateKeyboardRange();
+}
+
+void MirnEditor::parentSizeChanged()
+{
+    // The standalone program's window can be given any size by the system
+    // (a window manager, a maximise); the editor keeps its limits and shape,
+    // so the window is asked back to the nearest size that holds it exactly.
+    if (processor.wrapperType != juce::AudioProcessor::wrapperType_Standalone)
+        return;
+    auto* parent = getParentComponent();
+    if (parent == nullptr || parent->getLocalBounds() == getBoundsInParent())
+        return;
+    juce::MessageManager::callAsync ([editor = SafePointer<MirnEditor> (this)]
+    {
+        if (editor != nullptr)
+            if (auto* window = dynamic_cast<juce::ResizableWindow*> (editor->getTopLevelComponent()))
+                window->setBoundsConstrained (window->getBounds());
+    });
 }
 
 //==============================================================================
@@ -423,25 +445,16 @@ void MirnEditor::browse (bool save)
     const auto folder = MirnProcessor::userSoundFolder();
     folder.createDirectory();
 
-    const auto initial = save ? folder.getChildFile (juce::File::createLegalFileName (processor.currentSoundName()) + mirn::soundFileExtension)
-                              : folder;
-    chooser = std::make_unique<juce::FileChooser> (save ? "Save Wendral KX12 II sound" : "Open Wendral KX12 II sound", initial,
-                                                   save ? mirn::savedSoundPattern() : mirn::readableSoundPatterns(), true);
-    const int chooserFlags = save ? juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
-                                        | juce::FileBrowserComponent::warnAboutOverwriting
-                                  : juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
-
-    chooser->launchAsync (chooserFlags, [editor = juce::Component::SafePointer<MirnEditor> (this), save] (const juce::FileChooser& c)
-    {
-        const auto result = c.getResult();
-        if (editor != nullptr && result != juce::File())
-            editor->handleChosenFile (save, result);
-    });
+    const auto request = save ? mirn::FileDialog::Request { "Save Wendral KX12 II sound", mirn::savedSoundPattern(),
+                                                            mirn::proposedSoundFile (folder, processor.currentSoundName()),
+                                                            mirn::soundFileExtension }
+                              : mirn::FileDialog::Request { "Open Wendral KX12 II sound", mirn::readableSoundPatterns(), folder, {} };
+    soundDialog.open (request, [this, save] (const juce::File& file) { useSoundFile (save, file); });
 }
 
-void MirnEditor::handleChosenFile (bool save, const juce::File& file)
+void MirnEditor::useSoundFile (bool save, const juce::File& file)
 {
-    const bool ok = save ? processor.saveSoundFile (mirn::soundFileForSaving (file)) : processor.loadSoundFile (file);
+    const bool ok = save ? processor.saveSoundFile (file) : processor.loadSoundFile (file);
     setStatus (ok ? (save ? "Sound saved." : "Sound opened.") : "Could not read or write this sound.", fileMessageTicks);
     rebuildUserSounds();
     refreshSoundDisplay();
@@ -496,6 +509,7 @@ void MirnEditor::repaintDesign (Rectangle<float> area)
     repaint (area.transformedBy (designTransform()).getSmallestIntegerContainer());
 }
 
+
 void MirnEditor::setFocusOrder()
 {
     // Layout order: header, hero, tabs, the page, the keyboard strip.
@@ -523,27 +537,12 @@ void MirnEditor::setFocusOrder()
 }
 
 //==============================================================================
-void MirnEditor::rebuildBackdrop (int width)
-{
-    backdropWidth = width;
-    const int w = juce::jmax (width, 2);
-    const int h = juce::roundToInt (w * 184.0 / 980.0);
-    backdrop = juce::Image (juce::Image::ARGB, w, h, true);
-
-    juce::Graphics g (backdrop);
-    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-    if (heroPicture.isValid())
-        g.drawImage (heroPicture, Rectangle<float> ((float) w, (float) h), juce::RectanglePlacement::fillDestination);
-
-    juce::ColourGradient shade (palette::backdropShade, 0.0f, 0.0f, palette::backdropClear, 0.465f * (float) w, 0.0f, false);
-    shade.addColour (0.74, palette::backdropMiddle);
-    g.setGradientFill (shade);
-    g.fillAll();
-}
-
 void MirnEditor::paint (juce::Graphics& g)
 {
     g.fillAll (palette::deep);
+    // In window pixels, where a backdrop made for the window needs no resampling.
+    if (! library.isVisible())
+        backdrop.draw (g, backdropArea.transformedBy (designTransform()));
     g.addTransform (designTransform());
     const auto clip = g.getClipBounds().toFloat();
 
@@ -577,7 +576,6 @@ void MirnEditor::paintHeaderAndHero (juce::Graphics& g)
     if (library.isVisible())
         return;
 
-    g.drawImage (backdrop, Rectangle<float> (0, 52, 980, 184));
     g.setColour (palette::heroLine);
     g.fillRect (0.0f, 52.0f, 980.0f, 1.0f);
     g.fillRect (0.0f, 235.0f, 980.0f, 1.0f);

@@ -11,13 +11,16 @@
 
 #include "core/MirnProcessor.h"
 #include "core/SoundSlots.h"
+#include "editor/FileDialog.h"
 #include "editor/Flight.h"
+#include "editor/HeroBackdrop.h"
 #include "editor/InstrumentAbout.h"
 #include "editor/LevelMeter.h"
 #include "editor/PageTab.h"
 #include "editor/ParameterControl.h"
 #include "editor/Skin.h"
 #include "editor/SoundPage.h"
+#include "editor/controls/ChoiceBox.h"
 #include "editor/chords/HarmonyPanel.h"
 #include "editor/chords/PerformanceKeyboard.h"
 #include "editor/library/LibraryPanel.h"
@@ -44,6 +47,7 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
+    void parentSizeChanged() override;
 
     void showPage (mirn::Page);
     void browse (bool save);
@@ -51,10 +55,6 @@ public:
     void refreshSoundDisplay();
     void rebuildUserSounds();
     void updateKeyboardRange();
-
-    // What browse() does with the file a chooser returned: save or open it and
-    // report the result on the status line.
-    void handleChosenFile (bool save, const juce::File& file);
 
     // One 12 Hz tick: what the timer does, callable directly.
     void tick() { timerCallback(); }
@@ -77,6 +77,9 @@ public:
 
 private:
     void timerCallback() override;
+    // What browse() does with the file the dialog chose: save (the file has
+    // its extension) or open it and report the result on the status line.
+    void useSoundFile (bool save, const juce::File& file);
 
     void setUpLibrary();
     void setUpHeaderAndHero();
@@ -96,7 +99,6 @@ private:
     void paintHeaderAndHero (juce::Graphics&);
     void paintKeyboardStrip (juce::Graphics&);
     void paintOutput (juce::Graphics&);
-    void rebuildBackdrop (int width);
 
     MirnProcessor& processor;
 
@@ -109,7 +111,7 @@ private:
     mirn::SoundSlots slots { processor };
     mirn::ParameterControl orbitControl, masterControl;   // in the hero and the keyboard strip, on every page
     std::vector<std::unique_ptr<mirn::SoundPage>> soundPages;
-    juce::ComboBox soundBox { "Sound library" };
+    mirn::ChoiceBox soundBox { "Sound library" };
     juce::TextButton previousButton { "<" }, nextButton { ">" }, openButton { "Open" }, saveAsButton { "Save as" };
     juce::TextButton inspireButton { "Inspire" }, evolveButton { "Evolve" }, undoButton { "Undo" };
     std::vector<std::unique_ptr<mirn::PageTab>> tabs;
@@ -117,9 +119,8 @@ private:
     PerformanceKeyboard keyboard { processor };
     HarmonyPanel harmonyPage { processor };
     SequencePanel sequencePage { processor };
-    juce::ComboBox keyboardSizeBox { "Keyboard size" }, keyboardOctaveBox { "Keyboard octave" };
-    std::unique_ptr<juce::ComboBoxParameterAttachment> keyboardSizeAttachment, keyboardOctaveAttachment;
-    std::unique_ptr<juce::FileChooser> chooser;
+    mirn::ChoiceBox keyboardSizeBox { "Keyboard size" }, keyboardOctaveBox { "Keyboard octave" };
+    mirn::FileDialog soundDialog { *this };
     juce::Array<juce::File> userSounds;
     juce::TooltipWindow tooltips { this, 600 };
     juce::String descriptionText, statusText;
@@ -132,8 +133,7 @@ private:
     int shownVoices = -1;
     std::array<mirn::LevelMeter, 2> meters;
     juce::String familyText;
-    juce::Image heroPicture, backdrop;
-    int backdropWidth = 0;
+    mirn::HeroBackdrop backdrop;
     std::atomic<float>* tonicValue = nullptr;
     std::atomic<float>* scaleValue = nullptr;
 

@@ -7,6 +7,7 @@
 // boxes learn of parameter changes only by that polling. Message thread only;
 // a refresh that finds nothing new changes no component.
 
+#include "controls/ChoiceBox.h"
 #include "core/MirnProcessor.h"
 #include "library/EffectModulePresets.h"
 
@@ -39,8 +40,8 @@ public:
     // Called after the selector picked another pair; the page shows it.
     std::function<void()> onModulePageChanged;
 
-    juce::ComboBox moduleSelector;
-    juce::ComboBox presetBoxes[2];
+    ChoiceBox moduleSelector;
+    ChoiceBox presetBoxes[2];
     juce::Label echoReadout;
 
 private:

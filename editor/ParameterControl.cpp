@@ -33,9 +33,8 @@ void ParameterControl::attach (juce::RangedAudioParameter& parameter, int index,
     slider.setColour (juce::Slider::textBoxTextColourId, index == param::master ? palette::text : accent);
     slider.setColour (juce::Slider::textBoxOutlineColourId, juce::Colours::transparentBlack);
     slider.setColour (juce::Slider::textBoxBackgroundColourId, juce::Colours::transparentBlack);
-    slider.setWantsKeyboardFocus (true);
 
-    juce::String name, tooltip;
+    juce::String name, tooltip, unit;
     if (echoSync)
     {
         name = "Clock division";
@@ -46,8 +45,10 @@ void ParameterControl::attach (juce::RangedAudioParameter& parameter, int index,
         const auto& row = soundParameters()[(size_t) index];
         name = row.name;
         tooltip = row.description;
+        unit = row.unit;
     }
     slider.setTooltip (tooltip);
+    slider.setName (name);
     slider.setTitle (name);
 
     label.setText (index == param::orbitDepth ? "Orbit" : name, juce::dontSendNotification);
@@ -56,7 +57,7 @@ void ParameterControl::attach (juce::RangedAudioParameter& parameter, int index,
     label.setColour (juce::Label::textColourId, palette::text);
     label.setInterceptsMouseClicks (false, false);
 
-    attachment = std::make_unique<juce::SliderParameterAttachment> (parameter, slider);
+    slider.attach (parameter, unit);
     slider.textFromValueFunction = [index] (double value) { return controlValueText (index, value); };
     slider.updateText();
 }

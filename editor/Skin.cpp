@@ -4,6 +4,8 @@
 #include "Fonts.h"
 #include "PageTab.h"
 #include "Palette.h"
+#include "controls/ChoiceText.h"
+#include "controls/ComboBoxMenu.h"
 
 #include <cmath>
 
@@ -95,6 +97,9 @@ Skin::Skin()
         { juce::TooltipWindow::backgroundColourId, panel },
         { juce::TooltipWindow::textColourId, text },
         { juce::TooltipWindow::outlineColourId, outline },
+        { juce::AlertWindow::backgroundColourId, panel },
+        { juce::AlertWindow::textColourId, text },
+        { juce::AlertWindow::outlineColourId, outline },
     };
     for (const auto& [id, colour] : scheme)
         setColour (id, colour);
@@ -259,6 +264,14 @@ void Skin::drawComboBoxTextWhenNothingSelected (juce::Graphics& g, juce::ComboBo
     g.drawText (box.getTextWhenNothingSelected(), label.getBounds(), juce::Justification::centredLeft, true);
 }
 
+// One line with an ellipsis; a long list in columns.
+juce::Label* Skin::createComboBoxTextBox (juce::ComboBox&) { return new mirn::ChoiceText(); }
+
+juce::PopupMenu::Options Skin::getOptionsForComboBoxPopupMenu (juce::ComboBox& box, juce::Label& label)
+{
+    return mirn::comboBoxMenuOptions (box, label);
+}
+
 //==============================================================================
 void Skin::drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
                                          float minSliderPos, float maxSliderPos, juce::Slider::SliderStyle style,
@@ -378,6 +391,9 @@ juce::Label* Skin::createSliderTextBox (juce::Slider& slider)
 
 //==============================================================================
 juce::Font Skin::getPopupMenuFont() { return mirn::skinFont (16.0f); }
+juce::Font Skin::getAlertWindowTitleFont() { return mirn::skinFont (17.0f, true); }
+juce::Font Skin::getAlertWindowMessageFont() { return mirn::skinFont (15.0f); }
+juce::Font Skin::getAlertWindowFont() { return mirn::skinFont (14.5f); }
 
 namespace
 {

@@ -27,6 +27,9 @@ constexpr KeyboardSize keyboardSizes[] = {
 static_assert (std::size (keyboardSizes) == Harmony::choiceCounts[Harmony::keyboardKeys]);
 
 constexpr int centreOctave = 2; // the "Centre" index of "keyboardOctave"
+
+// Heights of the octave names under the C keys.
+constexpr float nameHeight = 12.0f, smallestNameHeight = 9.0f, stackedNameHeight = 10.0f;
 constexpr float keyboardWidth = 718.0f;
 
 int readChoice (const std::atomic<float>* value, int kind)
@@ -146,16 +149,41 @@ void PerformanceKeyboard::drawWhiteNote (int note, juce::Graphics& g, juce::Rect
     g.setColour (palette::keyInk);
     g.fillRect (area.withWidth (1.0f));
 
-    if (note % 12 == 0 && area.getWidth() > 15.0f)
-    {
-        auto textArea = area.toNearestInt();
-        textArea.setHeight (textArea.getHeight() - 5);
-        g.setFont (mirn::skinFont (12.0f));
-        g.drawText (juce::MidiMessage::getMidiNoteName (note, true, true, getOctaveForMiddleC()), textArea,
-                    juce::Justification::centredBottom, true);
-    }
+    if (note % 12 == 0)
+        drawOctaveName (g, note, area);
 
     drawMarkerAndDot (g, area, marker, down);
+}
+
+// Every C carries its name: in the 12-unit font where the key is wide enough,
+// smaller on narrower keys (88 keys), and on keys too narrow even for that
+// (128 keys) the letter above the octave number.
+void PerformanceKeyboard::drawOctaveName (juce::Graphics& g, int note, juce::Rectangle<float> key) const
+{
+    const auto name = juce::MidiMessage::getMidiNoteName (note, true, true, getOctaveForMiddleC());
+    const auto area = key.toNearestInt().withTrimmedBottom (5);
+    const float room = (float) area.getWidth() - 1.0f;   // beside the key's edge line
+
+    auto font = mirn::skinFont (nameHeight);
+    const float width = font.getStringWidthFloat (name);
+    if (width > room)
+        font.setHeight (juce::jmax (smallestNameHeight, nameHeight * room / width));
+    g.setColour (palette::keyInk);
+
+    if (font.getStringWidthFloat (name) <= room)
+    {
+        g.setFont (font);
+        g.drawText (name, area, juce::Justification::centredBottom, false);
+        return;
+    }
+
+    font.setHeight (stackedNameHeight);
+    const auto octave = name.fromFirstOccurrenceOf ("C", false, false);
+    if (font.getStringWidthFloat (octave) > room)
+        return;
+    g.setFont (font);
+    g.drawText (octave, area, juce::Justification::centredBottom, false);
+    g.drawText ("C", area.withTrimmedBottom (juce::roundToInt (font.getHeight() * 0.95f)), juce::Justification::centredBottom, false);
 }
 
 void PerformanceKeyboard::drawBlackNote (int note, juce::Graphics& g, juce::Rectangle<float> area, bool isDown,

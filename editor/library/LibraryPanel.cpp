@@ -304,6 +304,21 @@ void LibraryPanel::listBoxItemDoubleClicked (int row, const juce::MouseEvent& ev
 }
 
 //==============================================================================
+void LibraryPanel::SearchField::paintOverChildren (juce::Graphics& g)
+{
+    juce::TextEditor::paintOverChildren (g);
+
+    // The framework hides the hint while the box has the focus; a search box
+    // keeps it until something is typed.
+    if (hasKeyboardFocus (false) && isEmpty())
+    {
+        g.setColour (palette::muted);
+        g.setFont (getFont());
+        g.drawText (getTextToShowWhenEmpty(), getLeftIndent(), getTopIndent(), getWidth() - getLeftIndent(),
+                    getHeight() - getTopIndent(), getJustificationType(), true);
+    }
+}
+
 void LibraryPanel::paint (juce::Graphics& g)
 {
     g.fillAll (palette::inset);

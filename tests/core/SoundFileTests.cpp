@@ -113,17 +113,14 @@ TEST_F (SoundFiles, SaveThenOpenRestoresTheSoundButKeepsMasterAndPattern)
     EXPECT_EQ (p.editorWidth.load(), 1400);
 }
 
-TEST_F (SoundFiles, ChosenNameGetsTheSoundExtension)
+TEST_F (SoundFiles, SavingNamesTheSoundAfterItsFile)
 {
-    const auto target = mirn::soundFileForSaving (sounds().getChildFile ("Nebula.txt"));
-    EXPECT_EQ (target.getFileName(), "Nebula.kx12");
-    EXPECT_EQ (mirn::soundFileForSaving (sounds().getChildFile ("Nebula")).getFileName(), "Nebula.kx12");
-
+    const auto target = sounds().getChildFile ("Nebula.kx12");
     MirnProcessor p;
     ASSERT_TRUE (p.saveSoundFile (target));
     EXPECT_TRUE (target.existsAsFile());
-    EXPECT_FALSE (sounds().getChildFile ("Nebula.txt").exists());
     EXPECT_EQ (p.currentSoundName(), "Nebula");
+    EXPECT_EQ (p.factoryIndex.load(), -1);
 }
 
 TEST_F (SoundFiles, SavingOverAFileReplacesItCompletely)

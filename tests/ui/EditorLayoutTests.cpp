@@ -6,6 +6,7 @@
 
 #include "common/SoundParameters.h"
 #include "editor/Fonts.h"
+#include "editor/LiveResizeCache.h"
 #include "editor/chords/HarmonyPanel.h"
 #include "editor/steps/SequencePanel.h"
 
@@ -241,4 +242,39 @@ TEST_F (EditorLayout, EverySliderValueBoxIsDrawnByTheSkin)
         EXPECT_EQ (box->getFont().getHeight(), 15.0f) << what;
         EXPECT_EQ (box->findColour (juce::Label::outlineColourId).getAlpha(), 0) << what;
     }
+}
+
+// A drag of the window's corner shows the last picture stretched; once the
+// size rests the window shows the editor painted afresh at its new size.
+TEST_F (EditorLayout, AfterADragOfTheWindowsSizeTheWindowShowsTheEditorAtItsNewSize)
+{
+    juce::Component host;   // the host's window around the editor
+    host.addAndMakeVisible (*editor);
+    const auto paintAt = [&] (int width)
+    {
+        const int height = juce::roundToInt (width * 660.0 / 980.0);
+        host.setSize (width, height);
+        editor->setSize (width, height);
+        juce::Image window (juce::Image::RGB, width, height, true);
+        juce::Graphics g (window);
+        host.paintEntireComponent (g, false);
+        return window;
+    };
+
+    paintAt (980);
+    auto* cache = dynamic_cast<mirn::LiveResizeCache*> (editor->getCachedComponentImage());
+    ASSERT_NE (cache, nullptr);
+    for (int width = 1000; width <= 1200; width += 20)
+        paintAt (width);
+    EXPECT_TRUE (cache->isStretching());
+
+    ASSERT_TRUE (pumpUntil ([&] { return ! cache->isStretching(); }));
+    const auto shown = paintAt (1200);
+    const auto direct = snapshot (*editor);
+    int differing = 0;
+    for (int y = 0; y < shown.getHeight(); y += 7)
+        for (int x = 0; x < shown.getWidth(); x += 7)
+            differing += shown.getPixelAt (x, y).getPixelARGB().getNativeARGB() != direct.getPixelAt (x, y).withAlpha (1.0f).getPixelARGB().getNativeARGB();
+    EXPECT_EQ (differing, 0);
+    host.removeChildComponent (editor.get());
 }

@@ -469,3 +469,29 @@ TEST_F (LibraryPanelTest, KeyboardOnlyFindsTriesAndChoosesASound)
     EXPECT_FALSE (panel->isVisible());
     EXPECT_EQ (processor.currentSoundName(), "Silica Cathedral");
 }
+
+TEST_F (LibraryPanelTest, TheSearchHintStaysWhileTheBoxIsEmptyAlsoWithTheFocus)
+{
+    putOnScreen();
+    show();
+    auto& box = searchBox();
+    ASSERT_TRUE (box.hasKeyboardFocus (false));
+
+    // Hint text beyond where one typed letter would reach, inside the outline.
+    const auto hintInk = [&]
+    {
+        const auto image = snapshot (box);
+        int ink = 0;
+        for (int y = 4; y < image.getHeight() - 4; ++y)
+            for (int x = 30; x < image.getWidth() - 10; ++x)
+                ink += image.getPixelAt (x, y).getBrightness() > 0.5f;
+        return ink;
+    };
+    const int focusedAndEmpty = hintInk();
+    EXPECT_GT (focusedAndEmpty, 100);
+
+    panel->setSearchText ("q");
+    EXPECT_LT (hintInk(), 30) << "one typed letter, no hint";
+    panel->setSearchText ({});
+    EXPECT_EQ (hintInk(), focusedAndEmpty);
+}

@@ -1,10 +1,13 @@
 // Renders the editor of a real processor into PNG files at 980 x 660, one per
 // scene: each page, each pair of effect modules, the Flight path pad with its
 // orbit, both Chords views with a pad held, the Steps page at rest, playing and
-// recording, the library in three states and the about box open. Each scene
+// recording, the library in three states, the about box open, a knob with the
+// keyboard focus, the Scale list open in columns and a sound name too long for
+// its box. Each scene
 // sets the editor up as a user would and renders audio where the picture shows
 // sound (meters, lit keys, the playing step, the orbit marker). User folders
-// are private to the run, so no sound or favourite of this machine shows.
+// are private to the run, so no sound or favourite of this machine shows. A
+// menu that a scene opens is drawn over the editor where it stands on screen.
 // Needs a display; without one run it under xvfb-run.
 //
 //     wendral-editor-pictures <output folder>
@@ -13,12 +16,14 @@
 #include "common/UserFolders.h"
 #include "core/MirnProcessor.h"
 #include "editor/MirnEditor.h"
+#include "editor/Palette.h"
 #include "support/ComponentSearch.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
 #include <iostream>
+#include <vector>
 
 namespace
 {
@@ -71,6 +76,31 @@ struct Shot
             field->setText (text, true);
             pump();
         }
+    }
+
+    // Opens the box's list as a click does, and leaves it open for the
+    // picture, with the pointer out of its way.
+    void open (const juce::String& boxName)
+    {
+        juce::Desktop::setMousePosition (editor.getScreenPosition());
+        if (auto* box = find<juce::ComboBox> (boxName))
+            box->showPopup();
+        pump();
+    }
+
+    // The tooltip that resting the pointer on the component brings up.
+    void showTooltip (const juce::String& name)
+    {
+        auto* target = find<juce::Component> (name);
+        auto* tips = dynamic_cast<juce::TooltipWindow*> (mirn::test::findChild (editor, [] (juce::Component& c)
+                                                                               { return dynamic_cast<juce::TooltipWindow*> (&c) != nullptr; }));
+        if (target == nullptr || tips == nullptr)
+            return;
+        // The box's text, under the pointer, is what the tooltip window asks.
+        auto* under = target->getComponentAt (target->getLocalBounds().getCentre());
+        if (auto* client = dynamic_cast<juce::TooltipClient*> (under))
+            tips->displayTip (target->localPointToGlobal (target->getLocalBounds().getCentre()).translated (0, 14), client->getTooltip());
+        pump();
     }
 
     // Held with the mouse until the picture is taken.
@@ -148,7 +178,45 @@ const Scene scenes[] {
           s.click ("Favourites");
       } },
     { "editor-about.png", [] (Shot& s) { s.playChord(); s.click ("ABOUT"); } },
+    { "editor-focus.png", [] (Shot& s)
+      {
+          s.editor.showPage (mirn::Page::layers);
+          if (auto* knob = s.find<juce::Slider> ("Low-pass"))
+              knob->grabKeyboardFocus();   // as Tab brings it there
+      } },
+    { "editor-scale-menu.png", [] (Shot& s) { s.editor.showPage (mirn::Page::chords); s.open ("Scale"); } },
+    { "editor-long-name.png", [] (Shot& s)
+      {
+          s.processor.saveSoundFile (MirnProcessor::userSoundFolder().getChildFile ("Slow drift over the frozen northern sea.kx12"));
+          s.editor.rebuildUserSounds();
+          s.editor.refreshSoundDisplay();
+          s.showTooltip ("Sound library");
+      } },
 };
+
+// The editor as a window shows it, with any menu open over it drawn in place;
+// a menu that reaches past the editor's edge widens the picture.
+juce::Image picture (MirnEditor& editor)
+{
+    std::vector<std::pair<juce::Component*, juce::Point<int>>> menus;
+    auto area = editor.getLocalBounds();
+    auto& modal = *juce::ModalComponentManager::getInstance();
+    for (int i = modal.getNumModalComponents(); --i >= 0;)
+        if (auto* menu = modal.getModalComponent (i); menu != nullptr && ! editor.isParentOf (menu))
+        {
+            const auto at = menu->getScreenPosition() - editor.getScreenPosition();
+            menus.emplace_back (menu, at);
+            area = area.getUnion (menu->getLocalBounds() + at);
+        }
+
+    juce::Image image (juce::Image::ARGB, area.getWidth(), area.getHeight(), true);
+    juce::Graphics g (image);
+    g.fillAll (mirn::palette::deep.darker (0.6f));
+    g.drawImageAt (editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f), -area.getX(), -area.getY());
+    for (auto [menu, at] : menus)
+        g.drawImageAt (menu->createComponentSnapshot (menu->getLocalBounds(), true, 1.0f), at.x - area.getX(), at.y - area.getY());
+    return image;
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -177,6 +245,8 @@ int main (int argc, char** argv)
         {
             MirnEditor editor (processor);
             editor.setSize (980, 660);
+            editor.addToDesktop (0);   // a window, so focus and menus work as they do for a user
+            editor.setVisible (true);
             pump();
             Shot shot { processor, editor };
             scene.show (shot);
@@ -184,7 +254,7 @@ int main (int argc, char** argv)
                 editor.tick();
             pump();
 
-            const auto image = editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
+            const auto image = picture (editor);
             const auto file = folder.getChildFile (scene.file);
             file.deleteFile();
             juce::FileOutputStream stream (file);
@@ -194,6 +264,8 @@ int main (int argc, char** argv)
                 std::cerr << "could not write " << file.getFullPathName() << "\n";
                 ++failures;
             }
+            juce::PopupMenu::dismissAllActiveMenus();
+            pump();
         }
         processor.releaseResources();
     }
