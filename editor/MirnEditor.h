@@ -17,6 +17,7 @@
 #include "editor/LevelMeter.h"
 #include "editor/ModulePresets.h"
 #include "editor/ParameterControl.h"
+#include "editor/controls/ChoiceBox.h"
 #include "editor/chords/HarmonyPanel.h"
 #include "editor/chords/PerformanceKeyboard.h"
 #include "editor/library/LibraryPanel.h"
