@@ -509,7 +509,6 @@ void MirnEditor::repaintDesign (Rectangle<float> area)
     repaint (area.transformedBy (designTransform()).getSmallestIntegerContainer());
 }
 
-
 void MirnEditor::setFocusOrder()
 {
     // Layout order: header, hero, tabs, the page, the keyboard strip.
