@@ -21,7 +21,6 @@ ControlSlider::ControlSlider()
     setWantsKeyboardFocus (true);
     // The value box inside is no Tab stop of its own: Return or a digit opens it.
     setFocusContainerType (FocusContainerType::keyboardFocusContainer);
-    setPopupMenuEnabled (false);
 }
 
 ControlSlider::~ControlSlider() = default;

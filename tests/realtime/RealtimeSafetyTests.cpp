@@ -397,7 +397,7 @@ TEST (RealtimeSafetyScenes, AnOpenEditorPollingAndPaintingBetweenBlocks)
             editor->tick();
         if (block % 100 == 0)
         {
-            editor->showPage (block / 100 % MirnEditor::numPages);
+            editor->showPage (static_cast<mirn::Page> (block / 100 % mirn::numPages));
             juce::Graphics g (picture);
             editor->paintEntireComponent (g, true);
         }

@@ -140,29 +140,29 @@ struct Scene
 
 // Add a scene here to get one more picture.
 const Scene scenes[] {
-    { "editor-layers.png", [] (Shot& s) { s.set ("orbitDepth", 0.0f); s.editor.showPage (0); s.playChord(); } },
-    { "editor-motion.png", [] (Shot& s) { s.set ("orbitDepth", 60.0f); s.editor.showPage (1); s.playChord(); } },
-    { "editor-space-echo.png", [] (Shot& s) { s.editor.showPage (2); s.choose ("Space modules", 1); s.playChord(); } },
-    { "editor-space-reverb.png", [] (Shot& s) { s.editor.showPage (2); s.choose ("Space modules", 2); s.playChord(); } },
-    { "editor-space-saturation.png", [] (Shot& s) { s.editor.showPage (2); s.choose ("Space modules", 3); s.playChord(); } },
-    { "editor-chords.png", [] (Shot& s) { s.editor.showPage (3); s.holdDown ("Play pad 1"); s.render (1.0); } },
+    { "editor-layers.png", [] (Shot& s) { s.set ("orbitDepth", 0.0f); s.editor.showPage (mirn::Page::layers); s.playChord(); } },
+    { "editor-motion.png", [] (Shot& s) { s.set ("orbitDepth", 60.0f); s.editor.showPage (mirn::Page::motion); s.playChord(); } },
+    { "editor-space-echo.png", [] (Shot& s) { s.editor.showPage (mirn::Page::space); s.choose ("Space modules", 1); s.playChord(); } },
+    { "editor-space-reverb.png", [] (Shot& s) { s.editor.showPage (mirn::Page::space); s.choose ("Space modules", 2); s.playChord(); } },
+    { "editor-space-saturation.png", [] (Shot& s) { s.editor.showPage (mirn::Page::space); s.choose ("Space modules", 3); s.playChord(); } },
+    { "editor-chords.png", [] (Shot& s) { s.editor.showPage (mirn::Page::chords); s.holdDown ("Play pad 1"); s.render (1.0); } },
     { "editor-chords-timing.png", [] (Shot& s)
       {
-          s.editor.showPage (3);
+          s.editor.showPage (mirn::Page::chords);
           s.click ("Timing >");
           s.holdDown ("Play pad 5");
           s.render (1.0);
       } },
-    { "editor-steps.png", [] (Shot& s) { s.editor.showPage (4); } },
+    { "editor-steps.png", [] (Shot& s) { s.editor.showPage (mirn::Page::steps); } },
     { "editor-steps-playing.png", [] (Shot& s)
       {
-          s.editor.showPage (4);
+          s.editor.showPage (mirn::Page::steps);
           s.click ("Play pattern");
           s.render (1.3);
       } },
     { "editor-steps-edit.png", [] (Shot& s)
       {
-          s.editor.showPage (4);
+          s.editor.showPage (mirn::Page::steps);
           s.click ("Step 6");
           s.click ("Edit mode: Off");
       } },
@@ -180,11 +180,11 @@ const Scene scenes[] {
     { "editor-about.png", [] (Shot& s) { s.playChord(); s.click ("ABOUT"); } },
     { "editor-focus.png", [] (Shot& s)
       {
-          s.editor.showPage (0);
+          s.editor.showPage (mirn::Page::layers);
           if (auto* knob = s.find<juce::Slider> ("Low-pass"))
               knob->grabKeyboardFocus();   // as Tab brings it there
       } },
-    { "editor-scale-menu.png", [] (Shot& s) { s.editor.showPage (3); s.open ("Scale"); } },
+    { "editor-scale-menu.png", [] (Shot& s) { s.editor.showPage (mirn::Page::chords); s.open ("Scale"); } },
     { "editor-long-name.png", [] (Shot& s)
       {
           s.processor.saveSoundFile (MirnProcessor::userSoundFolder().getChildFile ("Slow drift over the frozen northern sea.kx12"));
