@@ -31,9 +31,9 @@ TEST_F (NonFiniteEditor, EveryPageKeepsShowingTheParametersValues)
     juce::Desktop::getInstance().getMainMouseSource().setScreenPosition ({ 1200.0f, 1000.0f });
     OnScreen window (*editor, { 0, 0, 980, 660 });
     pumpMessages();
-    for (int page = 0; page < 5; ++page)
+    for (int page = 0; page < mirn::numPages; ++page)
     {
-        editor->showPage (page);
+        editor->showPage ((mirn::Page) page);
         drainMessages();
         ticks (2);
         const auto before = snapshot (*editor);
