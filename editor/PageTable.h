@@ -27,7 +27,7 @@ enum class Page
     steps
 };
 
-constexpr int numPages = 5;
+constexpr int numPages = (int) Page::steps + 1;
 
 // The controls of the sound pages are numbered by the sound table's rows;
 // the echo's clock division, which has no row, comes after them.
