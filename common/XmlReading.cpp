@@ -122,6 +122,15 @@ private:
         return p != start;
     }
 
+    // The value tree decodes an attribute named "base64:..." as binary data
+    // whose length it reads from the text and takes on trust.
+    bool isBinaryAttribute (const char* name) const noexcept
+    {
+        constexpr char prefix[] = "base64:";
+        constexpr size_t length = sizeof (prefix) - 1;
+        return (size_t) (p - name) >= length && std::memcmp (name, prefix, length) == 0;
+    }
+
     // "<name attributes>" opens a level, "<name attributes/>" only visits it.
     bool startTag() noexcept
     {
@@ -139,7 +148,8 @@ private:
                 return true;
             }
 
-            if (! skipName())
+            const auto* name = p;
+            if (! skipName() || isBinaryAttribute (name))
                 return false;
             skipSpace();
             if (! skip ("="))

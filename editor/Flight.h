@@ -8,10 +8,14 @@
 // A right-click offers each parameter's menu.
 // Message thread only; it reads the processor's atomics and parameters.
 
-#include "MirnEditor.h"
 #include "common/ParameterGesture.h"
+#include "core/MirnProcessor.h"
 
-class MirnEditor::Flight : public juce::Component, public juce::SettableTooltipClient
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace mirn
+{
+class Flight : public juce::Component, public juce::SettableTooltipClient
 {
 public:
     explicit Flight (MirnProcessor&);
@@ -47,8 +51,9 @@ private:
     std::atomic<float>* orbitDepth = nullptr;   // percent
 
     bool dragging = false;
-    mirn::ParameterDrag spectrumDrag, driftDrag;
+    ParameterDrag spectrumDrag, driftDrag;
 
     float shownSpectrum = -1.0f, shownDrift = -1.0f, shownDepth = -1.0f;
     float shownPhase = 0.0f;
 };
+} // namespace mirn

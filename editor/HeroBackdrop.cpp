@@ -1,14 +1,10 @@
 #include "HeroBackdrop.h"
 
+#include "Palette.h"
 #include "WendralEditorData.h"
 
 namespace mirn
 {
-namespace
-{
-const juce::Colour shade { 0xe5090f1b }, shadeMiddle { 0xa5070d19 }, clear { 0x00080d1a };
-} // namespace
-
 HeroBackdrop::HeroBackdrop()
     : picture (juce::ImageCache::getFromMemory (WendralEditorData::hero_png, WendralEditorData::hero_pngSize))
 {
@@ -27,8 +23,9 @@ void HeroBackdrop::make()
     if (picture.isValid())
         g.drawImage (picture, juce::Rectangle<float> ((float) w, (float) h), juce::RectanglePlacement::fillDestination);
 
-    juce::ColourGradient gradient (shade, 0.0f, 0.0f, clear, 0.465f * (float) w, 0.0f, false);
-    gradient.addColour (0.74, shadeMiddle);
+    juce::ColourGradient gradient (palette::backdropShade, 0.0f, 0.0f, palette::backdropClear, 0.465f * (float) w, 0.0f,
+                                   false);
+    gradient.addColour (0.74, palette::backdropMiddle);
     g.setGradientFill (gradient);
     g.fillAll();
 }

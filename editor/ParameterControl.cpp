@@ -10,23 +10,12 @@ namespace mirn
 namespace
 {
 constexpr float pi = juce::MathConstants<float>::pi;
-
-// Amber for the first four controls of each group of eight, blue for the
-// others; groups count from row 0 and again from row 25, after "master".
-juce::Colour accentFor (int index)
-{
-    if (index == param::master || index == numSoundParameters)
-        return palette::amber;
-    const int inGroup = index < param::master ? index % 8 : (index - param::roomMix) % 8;
-    return inGroup < 4 ? palette::amber : palette::blue;
-}
 } // namespace
 
-void ParameterControl::attach (juce::RangedAudioParameter& parameter, int index)
+void ParameterControl::attach (juce::RangedAudioParameter& parameter, int index, juce::Colour accent)
 {
     const bool echoSync = index == numSoundParameters;
     const bool linear = index == param::master || index == param::orbitDepth;
-    const auto accent = accentFor (index);
 
     slider.setComponentID (parameter.getParameterID());
     if (linear)

@@ -11,8 +11,8 @@ namespace mirn
 struct ParameterControl
 {
     // Styles the slider and label for control index (a sound table row, or
-    // numSoundParameters for "echoSync") and attaches the parameter.
-    void attach (juce::RangedAudioParameter& parameter, int index);
+    // numSoundParameters for "echoSync") in its accent and attaches the parameter.
+    void attach (juce::RangedAudioParameter& parameter, int index, juce::Colour accent);
 
     ControlSlider slider;
     juce::Label label;

@@ -6,11 +6,11 @@
 // installs one for itself and its pages. Message thread only; drawing builds
 // small paths and gradients on the fly, nothing is kept between calls.
 
-#include "MirnEditor.h"
-
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class MirnEditor::Skin : public juce::LookAndFeel_V4
+namespace mirn
+{
+class Skin : public juce::LookAndFeel_V4
 {
 public:
     Skin();
@@ -18,6 +18,9 @@ public:
     // The small spaced capitals used for section titles ("KEYBOARD", "OUTPUT",
     // "FLIGHT PATH"): left-aligned and vertically centred in a 345 x 20 box.
     static void drawSectionTitle (juce::Graphics&, const juce::String& text, float x, float y, juce::Colour);
+
+    // The small accent dot beside a box title or a caption, centred on (x, y).
+    static void drawDot (juce::Graphics&, float x, float y, juce::Colour);
 
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
                                bool highlighted, bool down) override;
@@ -51,3 +54,4 @@ public:
 private:
     JUCE_DECLARE_NON_COPYABLE (Skin)
 };
+} // namespace mirn

@@ -8,9 +8,6 @@ namespace
 {
 using Harmony = mirn::HarmonyEngine;
 
-const juce::Colour panelFill { 0xff151f31 };
-const juce::Colour captionColour { 0xffc0cde1 };
-
 constexpr int padChannel = 1;
 constexpr float padVelocity = 0.78f;
 constexpr float captionHeight = 14.0f;
@@ -220,11 +217,11 @@ void HarmonyPanel::connectActions()
 //==============================================================================
 void HarmonyPanel::paint (juce::Graphics& g)
 {
-    g.setColour (panelFill);
+    g.setColour (mirn::palette::pageFill);
     g.fillRoundedRectangle (getLocalBounds().toFloat(), 7.0f);
 
     g.setFont (mirn::skinFont (captionHeight));
-    g.setColour (captionColour);
+    g.setColour (mirn::palette::chordsCaption);
     const auto caption = [&g] (const juce::Component& control, const juce::String& text)
     { g.drawText (text, control.getX(), control.getY() - 21, control.getWidth(), 20, juce::Justification::centredLeft, true); };
 

@@ -92,7 +92,7 @@ void ChoiceBox::attach (juce::RangedAudioParameter& parameter)
 {
     attachment.reset();
     menuParameter = &parameter;
-    attachment = std::make_unique<juce::ComboBoxParameterAttachment> (parameter, *this);
+    attachment = std::make_unique<mirn::ComboBoxAttachment> (parameter, *this);
 }
 
 void ChoiceBox::moveSelection (int places)
@@ -139,8 +139,10 @@ void ChoiceBox::showPopup()
 
 bool ChoiceBox::keyPressed (const juce::KeyPress& key)
 {
+    // The open list passes on the keys it does not use (left and right); the
+    // choice is the list's to make then.
     const auto mods = key.getModifiers();
-    if (mods.isCtrlDown() || mods.isAltDown() || mods.isCommandDown())
+    if (isPopupActive() || mods.isCtrlDown() || mods.isAltDown() || mods.isCommandDown())
         return false;
 
     const int code = key.getKeyCode();

@@ -7,6 +7,8 @@
 // a box bound to a parameter opens the host's menu for it, or our own.
 // Long lists open in columns (the skin's menu options). Message thread only.
 
+#include "editor/controls/ParameterAttachments.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -38,7 +40,7 @@ public:
 private:
     class TypeAhead;
 
-    std::unique_ptr<juce::ComboBoxParameterAttachment> attachment;
+    std::unique_ptr<mirn::ComboBoxAttachment> attachment;
     juce::RangedAudioParameter* menuParameter = nullptr;
     std::unique_ptr<TypeAhead> typeAhead;
     float wheelTravel = 0.0f;

@@ -21,7 +21,6 @@ ControlSlider::ControlSlider()
     setWantsKeyboardFocus (true);
     // The value box inside is no Tab stop of its own: Return or a digit opens it.
     setFocusContainerType (FocusContainerType::keyboardFocusContainer);
-    setPopupMenuEnabled (false);
 }
 
 ControlSlider::~ControlSlider() = default;
@@ -31,7 +30,7 @@ void ControlSlider::attach (juce::RangedAudioParameter& target, const juce::Stri
     attachment.reset();
     parameter = &target;
     unit = unitText;
-    attachment = std::make_unique<juce::SliderParameterAttachment> (target, *this);
+    attachment = std::make_unique<SliderAttachment> (target, *this);
     setDoubleClickReturnValue (true, target.convertFrom0to1 (target.getDefaultValue()));
 
     // Text that does not read as a value in this unit leaves the value as it is.

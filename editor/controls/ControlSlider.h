@@ -13,6 +13,8 @@
 // Focused from the keyboard (or used from it), it shows a ring in the skin's
 // blue; a click alone shows none. Message thread only.
 
+#include "editor/controls/ParameterAttachments.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -57,7 +59,7 @@ private:
     void setInOneGesture (double value);
     juce::Label* valueBox() const;
 
-    std::unique_ptr<juce::SliderParameterAttachment> attachment;
+    std::unique_ptr<SliderAttachment> attachment;
     juce::RangedAudioParameter* parameter = nullptr;
     juce::String unit;
 

@@ -23,9 +23,10 @@ void show (juce::PopupMenu& menu, juce::Component& control, juce::Point<float> p
 {
     const auto at = control.localPointToGlobal (position).roundToInt();
     menu.setLookAndFeel (&control.getLookAndFeel());
+    // The control scales the menu as it is scaled; the menu opens at the click.
     menu.showMenuAsync (juce::PopupMenu::Options()
-                            .withTargetScreenArea ({ at.x, at.y, 1, 1 })
                             .withTargetComponent (&control)
+                            .withTargetScreenArea ({ at.x, at.y, 1, 1 })
                             .withDeletionCheck (control));
 }
 } // namespace

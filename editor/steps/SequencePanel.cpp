@@ -2,7 +2,6 @@
 
 #include "Cell.h"
 #include "DragButton.h"
-#include "StepsColours.h"
 #include "editor/Fonts.h"
 #include "editor/Palette.h"
 
@@ -380,12 +379,11 @@ void SequencePanel::resized()
 
 void SequencePanel::paint (juce::Graphics& g)
 {
-    namespace colours = mirn::stepsColours;
-    g.setColour (colours::panel);
+    g.setColour (mirn::palette::pageFill);
     g.fillRoundedRectangle (getLocalBounds().toFloat(), 7.0f);
 
     g.setFont (mirn::skinFont (14.0f));
-    g.setColour (colours::label);
+    g.setColour (mirn::palette::stepsLabel);
     auto caption = [&g] (const juce::Component& control, const juce::String& text)
     { g.drawText (text, captionArea (control), juce::Justification::centredLeft, true); };
     caption (patternBox, "Pattern bank");

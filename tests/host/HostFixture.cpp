@@ -141,6 +141,21 @@ void runAudioThread (const std::function<void()>& audioWork, const std::function
     audio.join();
 }
 
+juce::MidiBuffer chordNoteOns()
+{
+    juce::MidiBuffer midi;
+    for (int note : { 48, 55, 62, 67 })
+        midi.addEvent (juce::MidiMessage::noteOn (1, note, (juce::uint8) 100), 0);
+    return midi;
+}
+
+void waitForBlocks (const std::atomic<int>& blocks, int count)
+{
+    const int until = blocks + count;
+    while (blocks < until)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+}
+
 void OutputMeter::measure (const juce::AudioBuffer<float>& buffer, int numSamples)
 {
     for (int c = 0; c < buffer.getNumChannels(); ++c)
@@ -172,6 +187,27 @@ std::unique_ptr<juce::XmlElement> sessionDocument (const juce::MemoryBlock& host
         return nullptr;
     const auto component = componentState (*hostDocument);
     return juce::AudioProcessor::getXmlFromBinary (component.getData(), (int) component.getSize());
+}
+
+std::map<juce::String, juce::String> savedValues (juce::AudioPluginInstance& plugin)
+{
+    juce::MemoryBlock state;
+    plugin.getStateInformation (state);
+    std::map<juce::String, juce::String> values;
+    const auto document = sessionDocument (state);
+    if (document == nullptr)
+        return values;
+
+    for (int i = 0; i < document->getNumAttributes(); ++i)
+        values[document->getAttributeName (i)] = document->getAttributeValue (i);
+    int elements = 1;
+    for (auto* child : document->getChildIterator())
+    {
+        values["PARAM " + child->getStringAttribute ("id")] = child->getStringAttribute ("value");
+        elements += 1 + child->getNumChildElements();
+    }
+    values["elements"] = juce::String (elements);
+    return values;
 }
 
 juce::MemoryBlock withSessionDocument (const juce::MemoryBlock& hostState, const juce::XmlElement& document)

@@ -101,7 +101,7 @@ protected:
 
 TEST_F (ControlHandling, TypedValuesAreReadWithTheirUnitsAndBadTextKeepsTheValue)
 {
-    editor->showPage (0);
+    editor->showPage (mirn::Page::layers);
     struct Case
     {
         const char* control;
@@ -132,16 +132,16 @@ TEST_F (ControlHandling, TypedValuesAreReadWithTheirUnitsAndBadTextKeepsTheValue
     }
 
     // Time in the other unit on the Motion, Space, Chords and Steps pages too.
-    editor->showPage (2);
+    editor->showPage (mirn::Page::space);
     type (control ("Echo time"), "0.35 s");
     EXPECT_EQ (control ("Echo time").getValue(), 350.0);
-    editor->showPage (1);
+    editor->showPage (mirn::Page::motion);
     type (control ("Filter travel"), "-1,5 oct");
     EXPECT_NEAR (control ("Filter travel").getValue(), -1.5, 1.0e-6);
-    editor->showPage (3);
+    editor->showPage (mirn::Page::chords);
     type (control ("Gap before tone 2"), "250 ms");
     EXPECT_NEAR (control ("Gap before tone 2").getValue(), 0.25, 1.0e-6);
-    editor->showPage (4);
+    editor->showPage (mirn::Page::steps);
     type (control ("Swing"), "25%");
     EXPECT_EQ (control ("Swing").getValue(), 25.0);
     type (control ("Pitch (semitones)"), "7 st");
@@ -230,7 +230,7 @@ TEST_F (ControlHandling, KeysStepAKnobASliderAndABox)
     }
 
     // Scale: 52 entries from Natural Minor (index 1); a page is a tenth, 5.
-    editor->showPage (3);
+    editor->showPage (mirn::Page::chords);
     auto& scale = choice ("Scale");
     const Case boxKeys[] = {
         { K::downKey, false, 2 }, { K::downKey, true, 2 }, { K::rightKey, false, 2 }, { K::upKey, false, 0 },
@@ -271,7 +271,7 @@ TEST_F (ControlHandling, ReturnOrADigitOpensTheValueBox)
     EXPECT_TRUE (box->getHighlightedRegion().getLength() == box->getTotalNumChars());
 
     // The clock division shows a division, not a number to type.
-    editor->showPage (2);
+    editor->showPage (mirn::Page::space);
     auto& division = control ("Clock division");
     EXPECT_FALSE (division.keyPressed (juce::KeyPress (juce::KeyPress::returnKey)));
     EXPECT_EQ (findOfType<juce::TextEditor> (division), nullptr);
@@ -279,9 +279,9 @@ TEST_F (ControlHandling, ReturnOrADigitOpensTheValueBox)
 
 TEST_F (ControlHandling, EachControlIsOneTabStop)
 {
-    for (int page = 0; page < MirnEditor::numPages; ++page)
+    for (int page = 0; page < mirn::numPages; ++page)
     {
-        editor->showPage (page);
+        editor->showPage (static_cast<mirn::Page> (page));
         const auto stops = editor->createKeyboardFocusTraverser()->getAllComponents (editor.get());
         std::vector<juce::Slider*> visibleSliders;
         findChild (*editor, [&] (juce::Component& c)
@@ -348,7 +348,7 @@ TEST_F (ControlHandling, ARightClickOpensTheHostsMenuForTheParameter)
     ASSERT_EQ (host.asked.size(), 2u);
     EXPECT_EQ (host.asked[1], processor->parameters.getParameter ("keyboardKeys"));
 
-    editor->showPage (3);
+    editor->showPage (mirn::Page::chords);
     rightClick (choice ("Scale"), { 10.0f, 10.0f });
     ASSERT_EQ (host.asked.size(), 3u);
     EXPECT_EQ (host.asked[2], processor->parameters.getParameter ("scale"));

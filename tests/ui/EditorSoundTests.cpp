@@ -222,8 +222,8 @@ TEST_F (EditorSounds, ValueTextsFollowTheDecimalsOfEachRow)
         { haloTune, 2.0, "2.00 x" },             { sweep, -1.1, "-1.10 oct" },
         { satTone, 6800.4, "6800 Hz" },          { orbitDepth, 12.4, "12 %" },
         { chorusRate, 0.32, "0.320 Hz" },        { flangerRate, 0.14, "0.140 Hz" },
-        { MirnEditor::echoSyncControl, 8.0, "1/8" }, { MirnEditor::echoSyncControl, 17.6, "1/1" },
-        { MirnEditor::echoSyncControl, -3.0, "Free" },
+        { mirn::echoSyncControl, 8.0, "1/8" }, { mirn::echoSyncControl, 17.6, "1/1" },
+        { mirn::echoSyncControl, -3.0, "Free" },
     };
     for (const auto& c : cases)
         EXPECT_EQ (slider (c.control).getTextFromValue (c.value), c.text) << "control " << c.control << " value " << c.value;

@@ -13,17 +13,17 @@ namespace
 struct Dialog
 {
     const char* what;
-    int page;
+    mirn::Page page;
     const char* button;
     const char* folder;      // below the user folder
     const char* extension;
 };
 
 const Dialog saveDialogs[] {
-    { "sound", 0, "Save as", "Sounds", ".kx12" },
-    { "chord bank", 3, "Save bank", "Chord Banks", ".kx12bank" },
-    { "pattern", 4, "Save", "Patterns", ".kx12seq" },
-    { "MIDI clip", 4, "MIDI...", "Patterns", ".mid" },
+    { "sound", mirn::Page::layers, "Save as", "Sounds", ".kx12" },
+    { "chord bank", mirn::Page::chords, "Save bank", "Chord Banks", ".kx12bank" },
+    { "pattern", mirn::Page::steps, "Save", "Patterns", ".kx12seq" },
+    { "MIDI clip", mirn::Page::steps, "MIDI...", "Patterns", ".mid" },
 };
 
 const juce::String oldContent { "the old file, which must survive a cancelled save" };

@@ -86,7 +86,7 @@ protected:
     }
 
     MirnProcessor processor;
-    MirnEditor::Flight pad { processor };
+    mirn::Flight pad { processor };
     juce::RangedAudioParameter& spectrum = *processor.parameters.getParameter ("spectrum");
     juce::RangedAudioParameter& drift = *processor.parameters.getParameter ("drift");
     juce::RangedAudioParameter& depth = *processor.parameters.getParameter ("orbitDepth");

@@ -106,7 +106,7 @@ protected:
     }
 
     juce::TemporaryFile userFolder;
-    MirnEditor::Skin skin;
+    mirn::Skin skin;
     MirnProcessor processor;
     std::unique_ptr<HarmonyPanel> panel;
 };

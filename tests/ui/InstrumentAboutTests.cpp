@@ -66,7 +66,7 @@ protected:
         return found;
     }
 
-    MirnEditor::Skin skin;
+    mirn::Skin skin;
     juce::Component editor;
     talvence::InstrumentAbout about { accent, "Space Ambient Synthesizer" };
     std::unique_ptr<OnScreen> screen;

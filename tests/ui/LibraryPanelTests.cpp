@@ -132,7 +132,7 @@ protected:
                           .getChildFile ("library-panel-" + juce::Uuid().toString());
     juce::File favourites = root.getChildFile ("Favourites");
     MirnProcessor processor;
-    MirnEditor::Skin skin;
+    mirn::Skin skin;
     std::unique_ptr<LibraryPanel> panel;
     std::unique_ptr<OnScreen> onScreen;
     juce::Array<juce::File> userFiles;

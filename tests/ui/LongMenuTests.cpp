@@ -17,7 +17,7 @@ protected:
     {
         EditorTest::SetUp();
         showOnDesktop (*editor);
-        editor->showPage (3);
+        editor->showPage (mirn::Page::chords);
         drainMessages();
     }
 

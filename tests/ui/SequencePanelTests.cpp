@@ -160,7 +160,7 @@ protected:
     juce::File folder;
     MirnProcessor processor;
     HostLog log;
-    MirnEditor::Skin skin;
+    mirn::Skin skin;
     juce::Component window;
     std::unique_ptr<SequencePanel> panel;
 };

@@ -142,29 +142,29 @@ struct Scene
 
 // Add a scene here to get one more picture.
 const Scene scenes[] {
-    { "layers", [] (Shot& s) { s.set ("orbitDepth", 0.0f); s.editor.showPage (0); s.playChord(); } },
-    { "motion", [] (Shot& s) { s.set ("orbitDepth", 60.0f); s.editor.showPage (1); s.playChord(); } },
-    { "space-echo", [] (Shot& s) { s.editor.showPage (2); s.choose ("Space modules", 1); s.playChord(); } },
-    { "space-reverb", [] (Shot& s) { s.editor.showPage (2); s.choose ("Space modules", 2); s.playChord(); } },
-    { "space-saturation", [] (Shot& s) { s.editor.showPage (2); s.choose ("Space modules", 3); s.playChord(); } },
-    { "chords", [] (Shot& s) { s.editor.showPage (3); s.holdDown ("Play pad 1"); s.render (1.0); } },
+    { "layers", [] (Shot& s) { s.set ("orbitDepth", 0.0f); s.editor.showPage (mirn::Page::layers); s.playChord(); } },
+    { "motion", [] (Shot& s) { s.set ("orbitDepth", 60.0f); s.editor.showPage (mirn::Page::motion); s.playChord(); } },
+    { "space-echo", [] (Shot& s) { s.editor.showPage (mirn::Page::space); s.choose ("Space modules", 1); s.playChord(); } },
+    { "space-reverb", [] (Shot& s) { s.editor.showPage (mirn::Page::space); s.choose ("Space modules", 2); s.playChord(); } },
+    { "space-saturation", [] (Shot& s) { s.editor.showPage (mirn::Page::space); s.choose ("Space modules", 3); s.playChord(); } },
+    { "chords", [] (Shot& s) { s.editor.showPage (mirn::Page::chords); s.holdDown ("Play pad 1"); s.render (1.0); } },
     { "chords-timing", [] (Shot& s)
       {
-          s.editor.showPage (3);
+          s.editor.showPage (mirn::Page::chords);
           s.click ("Timing >");
           s.holdDown ("Play pad 5");
           s.render (1.0);
       } },
-    { "steps", [] (Shot& s) { s.editor.showPage (4); } },
+    { "steps", [] (Shot& s) { s.editor.showPage (mirn::Page::steps); } },
     { "steps-playing", [] (Shot& s)
       {
-          s.editor.showPage (4);
+          s.editor.showPage (mirn::Page::steps);
           s.click ("Play pattern");
           s.render (1.3);
       } },
     { "steps-edit", [] (Shot& s)
       {
-          s.editor.showPage (4);
+          s.editor.showPage (mirn::Page::steps);
           s.click ("Step 6");
           s.click ("Edit mode: Off");
       } },
@@ -182,11 +182,11 @@ const Scene scenes[] {
     { "about", [] (Shot& s) { s.playChord(); s.click ("ABOUT"); } },
     { "focus", [] (Shot& s)
       {
-          s.editor.showPage (0);
+          s.editor.showPage (mirn::Page::layers);
           if (auto* knob = s.find<juce::Slider> ("Low-pass"))
               knob->grabKeyboardFocus();   // as Tab brings it there
       } },
-    { "scale-menu", [] (Shot& s) { s.editor.showPage (3); s.open ("Scale"); } },
+    { "scale-menu", [] (Shot& s) { s.editor.showPage (mirn::Page::chords); s.open ("Scale"); } },
     { "long-name", [] (Shot& s)
       {
           s.processor.saveSoundFile (MirnProcessor::userSoundFolder().getChildFile ("Slow drift over the frozen northern sea.kx12"));
