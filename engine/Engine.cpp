@@ -350,9 +350,11 @@ void Engine::recoverFromNonFinite (float* left, float* right, int n) noexcept
     if (! std::isfinite (trimGainCurrent))
         trimGainCurrent = trimGainTarget;
     for (size_t ch = 0; ch < smoothedChannels.size(); ++ch)
-        if (! allFinite ({ smoothedChannels[ch].pitchBend, smoothedChannels[ch].modWheel, smoothedChannels[ch].pressure,
-                           smoothedChannels[ch].expression }))
+    {
+        const ChannelState& c = smoothedChannels[ch];
+        if (! allFinite ({ c.pitchBend, c.modWheel, c.pressure, c.expression }))
             smoothedChannels[ch] = rawChannels[ch];
+    }
 
     // The effects took the value in and may hold it in any delay line.
     effects.reset (current);
