@@ -6,7 +6,10 @@
 #                                  render tool, the setup program and the zip
 #                                  into out/windows/
 #   scripts/windows.sh test        builds the Windows test programs and runs
-#                                  them under Wine (scripts/windows-tests.sh)
+#                                  them under Wine, compares renders and the
+#                                  benchmark with the Linux build in BUILD_DIR
+#   scripts/windows.sh pictures    renders the editor pictures under Wine into
+#                                  docs/windows-*.png
 #
 # The Debian packages are installed by ./wendral, which calls this. The image
 # libraries and the test frameworks are built once from Debian's source
@@ -47,7 +50,7 @@ ensure_source_entries ()
     apt-get update
 }
 
-# cmake_dependency <source folder> <build folder> [cmake options...]
+# configure_dependency <source folder> <build folder> [cmake options...]
 configure_dependency ()
 {
     local source=$1 build=$2
@@ -67,7 +70,11 @@ build_dependencies ()
     echo "== windows: image libraries and test frameworks from Debian's sources into $deps"
     rm -rf "$deps"
     mkdir -p "$deps/src" "$prefix/include" "$prefix/lib"
-    (cd "$deps/src" && apt-get source -qq "$jpeg_source" "$png_source" "$benchmark_source" 2>&1 | grep -v '^W: Download is performed unsandboxed' || true)
+    if ! (cd "$deps/src" && apt-get source "$jpeg_source" "$png_source" "$benchmark_source" >"$deps/source.log" 2>&1); then
+        cat "$deps/source.log" >&2
+        echo "apt-get source failed: a pinned version above may have left Debian's archive" >&2
+        exit 1
+    fi
 
     # libjpeg-turbo: the static library and its headers. The framework
     # includes jpeglib.h inside a namespace of its own with JPEG_INTERNALS,
