@@ -298,8 +298,12 @@ TEST_F (ControlHandling, EachControlIsOneTabStop)
 
         // Tab from a slider goes on to the next control, not into its value box.
         for (auto* s : visibleSliders)
+        {
             if (auto* next = editor->createKeyboardFocusTraverser()->getNextComponent (s))
+            {
                 EXPECT_FALSE (s->isParentOf (next)) << s->getName() << " on page " << page;
+            }
+        }
     }
 }
 

@@ -75,9 +75,13 @@ TEST_F (LongMenus, LongListsOpenInColumnsWithinTheScreen)
                 EXPECT_EQ (menus::titleOf (*entries[i]), choices[(int) i]) << where;
                 columns.insert (entries[i]->getX());
                 if (i > 0 && entries[i]->getX() == entries[i - 1]->getX())
+                {
                     EXPECT_GT (entries[i]->getY(), entries[i - 1]->getY()) << where;
+                }
                 else if (i > 0)
+                {
                     EXPECT_GT (entries[i]->getX(), entries[i - 1]->getX()) << where;
+                }
             }
             EXPECT_GE (columns.size(), 3u) << where;
             menus::closeAll();

@@ -230,9 +230,13 @@ TEST_F (Keyboard, EveryCCarriesItsNameAtEverySize)
         for (int note = keyboard.getRangeStart(); note <= keyboard.getRangeEnd(); ++note)
         {
             if (note % 12 == 0)
+            {
                 EXPECT_GT (inkIn (image, note), 4) << "C " << note << " unnamed at " << keys << " keys: " << inkIn (image, note);
+            }
             if (note % 12 == 2)
+            {
                 EXPECT_EQ (inkIn (image, note), 0) << "D " << note << " at " << keys << " keys";
+            }
         }
     }
 }
