@@ -19,6 +19,17 @@ set(CMAKE_STRIP ${WENDRAL_MINGW}-strip CACHE FILEPATH "")
 set(CMAKE_OBJDUMP ${WENDRAL_MINGW}-objdump CACHE FILEPATH "")
 
 set(CMAKE_FIND_ROOT_PATH /usr/${WENDRAL_MINGW} ${WENDRAL_WINDOWS_PREFIX})
+
+# Debian's framework package belongs to the host (its CMake files, its module
+# sources and juceaide); the cross compiler's own package search does not look
+# in the host's multiarch folder.
+if(NOT JUCE_DIR)
+    file(GLOB WENDRAL_HOST_JUCE /usr/lib/x86_64-linux-gnu/cmake/JUCE-*)
+    if(WENDRAL_HOST_JUCE)
+        list(GET WENDRAL_HOST_JUCE 0 WENDRAL_HOST_JUCE)
+        set(JUCE_DIR ${WENDRAL_HOST_JUCE} CACHE PATH "Debian's framework package")
+    endif()
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
