@@ -307,7 +307,8 @@ void Engine::renderVoices (float* left, float* right, int n)
     if (orbit.orbiting)
         orbitDisplayPhase.store (orbitAt, std::memory_order_relaxed);
 
-    const PassConstants pass = makePassConstants (tables, current, sampleRate, tailDecay);
+    envelopeSteps.update (current, sampleRate);
+    const PassConstants pass { &tables, &envelopeSteps, sampleRate, tailDecay };
     const ModulationInputs inputs { smoothedChannels.data(), &current, orbit, orbitAt, tidePhase.value() };
 
     Voice* sounding[numVoices];
