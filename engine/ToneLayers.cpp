@@ -47,14 +47,14 @@ void renderOneVoice (Voice& voice, const LayerSetup& s, const PassConstants& pas
         float level;
         if (voice.releasing)
         {
-            level = levelFrom * steps.releaseAfter[i];
+            level = levelFrom * steps.releaseAfter[i][0];
         }
         else
         {
-            const float ramp = std::min (1.0f, attackFrom + steps.attackAfter[i]);
+            const float ramp = std::min (1.0f, attackFrom + steps.attackAfter[i][0]);
             level = (3.0f - 2.0f * ramp) * ramp * ramp;
         }
-        const float bloomRamp = std::min (1.0f, bloomFrom + steps.bloomAfter[i]);
+        const float bloomRamp = std::min (1.0f, bloomFrom + steps.bloomAfter[i][0]);
 
         seed = seed * 1664525u + 1013904223u;
         const float white = (float) (int32_t) seed * 4.656612873077393e-10f; // 2^-31
@@ -126,26 +126,10 @@ void EnvelopeSteps::update (const ParameterSnapshot& current, float sampleRate) 
     {
         release *= releaseFactor;
         releaseOver[i] = release;
-        releaseAfter[i] = (float) release;
-        attackAfter[i] = (float) ((double) (i + 1) * attackStep);
-        bloomAfter[i] = (float) ((double) (i + 1) * bloomStep);
+        std::fill_n (releaseAfter[i], copies, (float) release);
+        std::fill_n (attackAfter[i], copies, (float) ((double) (i + 1) * attackStep));
+        std::fill_n (bloomAfter[i], copies, (float) ((double) (i + 1) * bloomStep));
     }
-}
-
-void finishEnvelope (Voice& voice, const EnvelopeSteps& steps, int n) noexcept
-{
-    if (n <= 0)
-        return;
-    if (voice.releasing)
-    {
-        voice.level *= steps.releaseOver[n - 1];
-    }
-    else
-    {
-        voice.attackRamp = std::min (1.0, voice.attackRamp + (double) n * steps.attackStep);
-        voice.level = (3.0 - 2.0 * voice.attackRamp) * voice.attackRamp * voice.attackRamp;
-    }
-    voice.bloomRamp = std::min (1.0, voice.bloomRamp + (double) n * steps.bloomStep);
 }
 
 void renderVoicesScalar (Voice* const* voices, int count, const ModulationInputs& inputs, const PassConstants& pass,

@@ -4,17 +4,18 @@
 // the Corona pair and the Stardust noise, the two-stage low-pass and the
 // envelope. This header holds what every code path shares: the per-pass
 // constants, the envelope steps, the per-voice layer values and the
-// fixed-point phases. The
-// paths themselves are declared in VoicePaths.h: the scalar reference
-// renders one voice at a time, sample by sample; the vector paths render
-// several voices at once in the lanes of one register. Audio thread; nothing
-// here allocates.
+// fixed-point phases. The paths themselves are declared in VoicePaths.h: the
+// scalar reference renders one voice at a time, sample by sample; the vector
+// paths render several voices at once in the lanes of one register. Audio
+// thread; nothing here allocates.
 
 #include "ParameterSnapshot.h"
 #include "RenderPass.h"
+#include "Simd.h"
 #include "Voice.h"
 #include "Wavetables.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace mirn
@@ -26,12 +27,14 @@ namespace mirn
 // factor to the power i + 1). No sample builds on the rounded result of the
 // one before it, so a step far below a float's resolution near 1 still
 // counts in full, and finishEnvelope() carries the values on from pass to
-// pass in double precision.
-struct EnvelopeSteps
+// pass in double precision. Each per-sample value is stored once per lane of
+// the widest register, so that the vector paths read it with a plain load.
+struct alignas (32) EnvelopeSteps
 {
-    float attackAfter[maxPassLength] {};
-    float bloomAfter[maxPassLength] {};
-    float releaseAfter[maxPassLength] {};
+    static constexpr int copies = simd::Avx2::width;
+    float attackAfter[maxPassLength][copies] {};
+    float bloomAfter[maxPassLength][copies] {};
+    float releaseAfter[maxPassLength][copies] {};
     double attackStep = 0.0; // Arrival ramp increment per sample
     double bloomStep = 0.0;  // Corona bloom ramp increment per sample
     double releaseOver[maxPassLength] {}; // releaseAfter in double precision
@@ -54,7 +57,21 @@ struct PassConstants
 };
 
 // Moves the voice's envelope and bloom on by the n samples of the pass.
-void finishEnvelope (Voice& voice, const EnvelopeSteps& steps, int n) noexcept;
+inline void finishEnvelope (Voice& voice, const EnvelopeSteps& steps, int n) noexcept
+{
+    if (n <= 0)
+        return;
+    if (voice.releasing)
+    {
+        voice.level *= steps.releaseOver[n - 1];
+    }
+    else
+    {
+        voice.attackRamp = std::min (1.0, voice.attackRamp + (double) n * steps.attackStep);
+        voice.level = (3.0 - 2.0 * voice.attackRamp) * voice.attackRamp * voice.attackRamp;
+    }
+    voice.bloomRamp = std::min (1.0, voice.bloomRamp + (double) n * steps.bloomStep);
+}
 
 // Oscillator phases are 32-bit fractions of a cycle, so they wrap for free:
 // the top 11 bits index a 2048-point table with a guard point, the low 21

@@ -114,6 +114,7 @@ void renderGroup (LaneRecords<V>& r, const PassConstants& pass, int n, typename 
 {
     using F = typename V::Float;
     using I = typename V::Int;
+    static_assert (V::width <= EnvelopeSteps::copies);
     const float* base = tableBase (*pass.tables);
     const EnvelopeSteps& steps = *pass.envelope;
 
@@ -172,10 +173,10 @@ void renderGroup (LaneRecords<V>& r, const PassConstants& pass, int n, typename 
     {
         if constexpr (! steady)
         {
-            const F ramp = V::min (one, V::add (attackFrom, V::set (steps.attackAfter[i])));
-            level = V::select (releasing, V::mul (levelFrom, V::set (steps.releaseAfter[i])),
+            const F ramp = V::min (one, V::add (attackFrom, V::load (steps.attackAfter[i])));
+            level = V::select (releasing, V::mul (levelFrom, V::load (steps.releaseAfter[i])),
                                V::mul (V::mul (V::sub (three, V::mul (two, ramp)), ramp), ramp));
-            bloomRamp = V::min (one, V::add (bloomFrom, V::set (steps.bloomAfter[i])));
+            bloomRamp = V::min (one, V::add (bloomFrom, V::load (steps.bloomAfter[i])));
         }
         const F C = V::mul (corona[i], bloomRamp);
         const F inL = V::add (mirnLeft[i], V::mulAdd (C, coronaLeft, noise[i]));
