@@ -5,8 +5,15 @@
 // a window does, clipped to the area, into an image at 980 x 660.
 //
 // "core_%" is the share of one core that ticks at 12 Hz would take.
+//
+// A resize step is what one move of the window's corner costs: the editor laid
+// out at a size a few pixels from the last and the window painted, as a host
+// paints it (the editor inside the host's window component), at widths across
+// the editor's range. The step after which the size rests (the window painted
+// afresh at its new size) is measured apart.
 
 #include "core/MirnProcessor.h"
+#include "editor/LiveResizeCache.h"
 #include "editor/MirnEditor.h"
 
 #include <benchmark/benchmark.h>
@@ -87,6 +94,70 @@ void EditorTickWhileAChordPlays (benchmark::State& state)
     reportShareOfACore (state);
 }
 
+// The host's window around the editor, painted as the host's peer paints it,
+// and resized by a few pixels a step as a drag of its corner does.
+struct HostWindow
+{
+    HostWindow (MirnEditor& e, int startWidth) : editor (e), width (startWidth)
+    {
+        window.addAndMakeVisible (editor);
+        resize (width);
+        paint();
+    }
+
+    ~HostWindow() { window.removeAllChildren(); }
+
+    void step()
+    {
+        resize (width + 4 * (++steps % 2));
+        paint();
+    }
+
+    void resize (int w)
+    {
+        const int height = juce::roundToInt (w * 660.0 / 980.0);
+        window.setSize (w, height);
+        editor.setSize (w, height);
+        if (picture.getWidth() < w || picture.getHeight() < height)
+            picture = juce::Image (juce::Image::RGB, w + 8, height + 8, false);
+    }
+
+    void paint()
+    {
+        juce::Graphics g (picture);
+        g.reduceClipRegion (window.getLocalBounds());
+        window.paintEntireComponent (g, false);
+    }
+
+    MirnEditor& editor;
+    const int width;
+    int steps = 0;
+    juce::Component window;
+    juce::Image picture;
+};
+
+void EditorResizeStep (benchmark::State& state)
+{
+    EditorRig rig;
+    HostWindow host (*rig.editor, (int) state.range (0));
+    for (auto _ : state)
+        host.step();
+}
+
+void EditorResizeRests (benchmark::State& state)
+{
+    EditorRig rig;
+    HostWindow host (*rig.editor, (int) state.range (0));
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        host.step();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (mirn::LiveResizeCache::restMs + 30);
+        state.ResumeTiming();
+        host.paint();
+    }
+}
+
 // The whole window, as after a page switch or a sound change, for scale.
 void EditorFullPaint (benchmark::State& state)
 {
@@ -99,4 +170,6 @@ void EditorFullPaint (benchmark::State& state)
 BENCHMARK (EditorTickWithNothingChanging);
 BENCHMARK (EditorTickWhileAChordPlays)->Unit (benchmark::kMicrosecond);
 BENCHMARK (EditorFullPaint)->Unit (benchmark::kMillisecond);
+BENCHMARK (EditorResizeStep)->Unit (benchmark::kMillisecond)->Arg (840)->Arg (980)->Arg (1120)->Arg (1280)->Arg (1440)->Arg (1760);
+BENCHMARK (EditorResizeRests)->Unit (benchmark::kMillisecond)->Arg (840)->Arg (1440)->Arg (1760)->Iterations (20);
 BENCHMARK_MAIN();

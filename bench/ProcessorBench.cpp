@@ -3,11 +3,23 @@
 
 #include "BenchSupport.h"
 #include "core/MirnProcessor.h"
+#include "engine/Simd.h"
 
 namespace
 {
 constexpr double sampleRate = 48000.0;
 constexpr int blockSize = 512;
+
+const char* pathName (mirn::simd::Path path)
+{
+    switch (path)
+    {
+        case mirn::simd::Path::scalar: return "scalar";
+        case mirn::simd::Path::sse2: return "sse2";
+        case mirn::simd::Path::avx2: return "avx2";
+    }
+    return "";
+}
 
 void setPlain (MirnProcessor& p, const char* id, float plain)
 {
@@ -50,6 +62,8 @@ void fullLoad (benchmark::State& state)
     }
     mirn::bench::reportCoreFraction (state, blockSize, sampleRate);
     state.counters["voices"] = instance.processor.activeVoices.load();
+    // The voice path the engine ran, so that two builds compare like with like.
+    state.SetLabel (pathName (mirn::simd::defaultPath()));
 }
 BENCHMARK (fullLoad)->MinTime (2.0);
 

@@ -16,5 +16,6 @@ function(wendral_host_the_vst3_bundle target)
         JUCE_DISPLAY_SPLASH_SCREEN=0
         ${ARGN}
         WENDRAL_VST3_BUNDLE="$<GENEX_EVAL:$<TARGET_PROPERTY:WendralKX12_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>")
+    target_link_libraries(${target} PRIVATE wendral_image_libraries)
     add_dependencies(${target} WendralKX12_VST3)
 endfunction()

@@ -2,7 +2,8 @@
 
 // Parameter changes that the program makes itself (factory sounds, presets,
 // variation, panels) reach the host as gestures, so hosts record and undo
-// them. Message thread only.
+// them. A value that is not a finite number changes nothing and reaches
+// neither the host nor any listener. Message thread only.
 
 #include <juce_audio_processors/juce_audio_processors.h>
 

@@ -1,5 +1,6 @@
 #include "ParameterInfo.h"
 
+#include "FiniteParameters.h"
 #include "SoundParameters.h"
 
 namespace mirn
@@ -37,14 +38,14 @@ std::unique_ptr<juce::RangedAudioParameter> makeParameter (const ParameterInfo& 
     switch (info.kind)
     {
         case ParameterInfo::Kind::real:
-            return std::make_unique<juce::AudioParameterFloat> (
+            return std::make_unique<FloatParameter> (
                 id, info.name, juce::NormalisableRange<float> (info.minimum, info.maximum, info.interval, info.skew),
                 info.defaultValue, juce::AudioParameterFloatAttributes().withLabel (info.unit));
         case ParameterInfo::Kind::choice:
-            return std::make_unique<juce::AudioParameterChoice> (id, info.name, info.choices, (int) info.defaultValue);
+            return std::make_unique<ChoiceParameter> (id, info.name, info.choices, (int) info.defaultValue);
         case ParameterInfo::Kind::integer:
-            return std::make_unique<juce::AudioParameterInt> (id, info.name, (int) info.minimum, (int) info.maximum,
-                                                              (int) info.defaultValue);
+            return std::make_unique<IntParameter> (id, info.name, (int) info.minimum, (int) info.maximum,
+                                                   (int) info.defaultValue);
     }
     return {};
 }

@@ -28,7 +28,9 @@ void setUserDataFolderForTesting (const juce::File& folder) { testingRoot() = fo
 
 bool replaceFileAtomically (const juce::File& target, const void* data, size_t numBytes)
 {
-    if (! target.getParentDirectory().createDirectory())
+    // A folder in the target's place is never replaced (some systems would
+    // move the file into it or remove it).
+    if (target.isDirectory() || ! target.getParentDirectory().createDirectory())
         return false;
     FileReplacement replacement (target);
     if (replacement.newFile() == juce::File())

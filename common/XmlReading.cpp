@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <string_view>
 
 namespace mirn
 {
@@ -99,11 +100,11 @@ private:
 
     bool skipPast (const char* literal) noexcept
     {
-        const auto n = std::strlen (literal);
-        const auto* found = static_cast<const char*> (memmem (p, (size_t) (end - p), literal, n));
-        if (found == nullptr)
+        const std::string_view rest (p, (size_t) (end - p)), wanted (literal);
+        const auto found = rest.find (wanted);
+        if (found == std::string_view::npos)
             return false;
-        p = found + n;
+        p += found + wanted.size();
         return true;
     }
 
@@ -119,6 +120,15 @@ private:
         while (p != end && isNameByte ((unsigned char) *p))
             ++p;
         return p != start;
+    }
+
+    // The value tree decodes an attribute named "base64:..." as binary data
+    // whose length it reads from the text and takes on trust.
+    bool isBinaryAttribute (const char* name) const noexcept
+    {
+        constexpr char prefix[] = "base64:";
+        constexpr size_t length = sizeof (prefix) - 1;
+        return (size_t) (p - name) >= length && std::memcmp (name, prefix, length) == 0;
     }
 
     // "<name attributes>" opens a level, "<name attributes/>" only visits it.
@@ -138,7 +148,8 @@ private:
                 return true;
             }
 
-            if (! skipName())
+            const auto* name = p;
+            if (! skipName() || isBinaryAttribute (name))
                 return false;
             skipSpace();
             if (! skip ("="))

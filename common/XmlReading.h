@@ -19,7 +19,10 @@
 //  - a processing instruction after the declaration, on which the parser
 //    loops for ever when text follows;
 //  - text that stops inside a multi-byte UTF-8 sequence, which the parser
-//    reads past the end of.
+//    reads past the end of;
+//  - an attribute whose name begins with "base64:", which the value tree
+//    built from the document decodes as binary data of a length written in
+//    the value and taken on trust: "-1.ABCDEFGH" asks for (size_t) -1 bytes.
 // None of these appears in a document this instrument writes.
 
 #include <juce_core/juce_core.h>

@@ -76,6 +76,12 @@ public:
     // Where the engine's orbit stands now, 0..1 of a turn (any thread).
     float orbitDisplayPhase() const noexcept { return engine.orbitDisplayPhase.load (std::memory_order_relaxed); }
 
+    // Diagnostics (any thread): passes the engine silenced because they held
+    // values that were not finite numbers (Engine::nonFiniteRecoveries).
+    uint32_t nonFiniteRecoveries() const noexcept { return engine.nonFiniteRecoveries(); }
+    // Test hook, only while no block is processed: a fault in the engine's state.
+    void injectEngineFaultForTesting (mirn::Engine::FaultSite site) noexcept { engine.injectNonFiniteForTesting (site); }
+
     // Factory sounds, sound variation, state document and sound files.
     void loadFactorySound (int index);
     void loadRandomFactorySound();

@@ -18,7 +18,9 @@ const ParameterInfos& parameterTable()
         HarmonyEngine::describeParameters (rows);
         Sequence::describeParameters (rows);
         rows.push_back (echoSyncInfo());
-        rows.push_back (soundParameterInfo (param::orbitDepth));
+        // "orbitDepth", and any row the table gains after it, come last.
+        for (int row = param::orbitDepth; row < numSoundParameters; ++row)
+            rows.push_back (soundParameterInfo (row));
         return rows;
     }();
     return table;

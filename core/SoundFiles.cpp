@@ -21,7 +21,13 @@ juce::String savedSoundPattern() { return juce::String ("*") + soundFileExtensio
 
 juce::String readableSoundPatterns() { return savedSoundPattern() + ";" + legacySoundPattern(); }
 
-juce::File soundFileForSaving (const juce::File& chosen) { return chosen.withFileExtension (soundFileExtension); }
+juce::File proposedSoundFile (const juce::File& folder, const juce::String& soundName)
+{
+    auto name = juce::File::createLegalFileName (soundName);
+    while (name.contains ("  "))
+        name = name.replace ("  ", " ");
+    return folder.getChildFile (name.trim() + soundFileExtension);
+}
 
 juce::Array<juce::File> userSoundFiles()
 {

@@ -18,8 +18,10 @@ juce::String readableSoundPatterns();
 // "Talvence Audio/Wendral KX12/Sounds": sounds of the previous edition.
 juce::File previousEditionSoundFolder();
 
-// The file a save writes for a chosen file: its extension becomes ".kx12".
-juce::File soundFileForSaving (const juce::File& chosen);
+// The file a "Save as" proposes for a sound of this name in folder: its
+// legal file name, with every run of blanks (such as the one a removed slash
+// leaves) made one, and ".kx12".
+juce::File proposedSoundFile (const juce::File& folder, const juce::String& soundName);
 
 // The sound files of the current, the earlier product's and the previous
 // edition's folders, sorted by full path.

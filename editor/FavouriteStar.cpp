@@ -6,7 +6,6 @@ namespace mirn
 {
 namespace
 {
-const juce::Colour outlineColour { 0xffbac7dc };
 constexpr float innerRadius = 4.2f, outerRadius = 9.2f, outlineWidth = 1.3f;
 } // namespace
 
@@ -21,7 +20,7 @@ void drawFavouriteStar (juce::Graphics& g, juce::Point<float> centre, bool favou
     }
     else
     {
-        g.setColour (outlineColour);
+        g.setColour (palette::muted);
         g.strokePath (star, juce::PathStrokeType (outlineWidth));
     }
 }

@@ -3,22 +3,18 @@
 #include "Fonts.h"
 #include "Palette.h"
 #include "Skin.h"
+#include "controls/ParameterMenu.h"
 
 #include <cmath>
 
 namespace
 {
-const juce::Colour bodyTopLeft { 0xce121c33 };
-const juce::Colour bodyBottomRight { 0xee080e1a };
-const juce::Colour restingBorder { 0x885d769b };
-const juce::Colour gridDots { 0x907492bb };
-const juce::Colour frameLines { 0x50496692 };
-
 constexpr float plotLeft = 15.0f;
 constexpr float plotTop = 36.0f;
 constexpr float titleBand = 30.0f;    // presses above this start no drag
 constexpr float labelBand = 24.0f;    // nor presses this close to the bottom
 constexpr float keyStep = 0.01f;      // one percent of either parameter
+constexpr float wheelScale = 0.15f;   // of the range per unit of wheel movement, as the sliders do
 constexpr int orbitSegments = 96;
 constexpr float markerHalo = 15.0f;   // across the orbit marker's soft ring
 
@@ -26,7 +22,9 @@ const char* const tooltipText = "Drag horizontally for Spectrum and vertically f
                                 "Arrow keys move in one-percent steps.";
 } // namespace
 
-MirnEditor::Flight::Flight (MirnProcessor& owner) : processor (owner)
+namespace mirn
+{
+Flight::Flight (MirnProcessor& owner) : processor (owner)
 {
     spectrumParameter = processor.parameters.getParameter ("spectrum");
     driftParameter = processor.parameters.getParameter ("drift");
@@ -42,12 +40,12 @@ MirnEditor::Flight::Flight (MirnProcessor& owner) : processor (owner)
     setMouseCursor (juce::MouseCursor::CrosshairCursor);
 }
 
-juce::Rectangle<float> MirnEditor::Flight::plotArea (int width, int height) noexcept
+juce::Rectangle<float> Flight::plotArea (int width, int height) noexcept
 {
     return { plotLeft, plotTop, (float) juce::jmax (0, width - 30), (float) juce::jmax (0, height - 66) };
 }
 
-void MirnEditor::Flight::refresh()
+void Flight::refresh()
 {
     const float depth = orbitDepth->load();
     const float phase = depth > 0.0f ? processor.orbitDisplayPhase() : 0.0f;
@@ -74,8 +72,13 @@ void MirnEditor::Flight::refresh()
 }
 
 //==============================================================================
-void MirnEditor::Flight::mouseDown (const juce::MouseEvent& e)
+void Flight::mouseDown (const juce::MouseEvent& e)
 {
+    if (e.mods.isPopupMenu())
+    {
+        mirn::showParametersMenu (*this, { spectrumParameter, driftParameter }, e.position);
+        return;
+    }
     if (e.position.y < titleBand || e.position.y > (float) getHeight() - labelBand)
         return;
 
@@ -85,7 +88,7 @@ void MirnEditor::Flight::mouseDown (const juce::MouseEvent& e)
     mouseDrag (e);
 }
 
-void MirnEditor::Flight::mouseDrag (const juce::MouseEvent& e)
+void Flight::mouseDrag (const juce::MouseEvent& e)
 {
     if (! dragging)
         return;
@@ -100,7 +103,7 @@ void MirnEditor::Flight::mouseDrag (const juce::MouseEvent& e)
     refresh();
 }
 
-void MirnEditor::Flight::mouseUp (const juce::MouseEvent&)
+void Flight::mouseUp (const juce::MouseEvent&)
 {
     if (! dragging)
         return;
@@ -110,7 +113,22 @@ void MirnEditor::Flight::mouseUp (const juce::MouseEvent&)
     driftDrag.end();
 }
 
-bool MirnEditor::Flight::keyPressed (const juce::KeyPress& key)
+void Flight::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
+{
+    if (dragging)
+        return;
+
+    // A sideways wheel, or Shift with the wheel, moves across.
+    const bool across = e.mods.isShiftDown() || std::abs (wheel.deltaX) > std::abs (wheel.deltaY);
+    // A wheel turned to the right reports a negative sideways movement.
+    const float amount = across && wheel.deltaX != 0.0f ? -wheel.deltaX : wheel.deltaY;
+    if (amount == 0.0f)
+        return;
+    const float step = (wheel.isReversed ? -amount : amount) * wheelScale;
+    nudge (across ? *spectrumParameter : *driftParameter, step);
+}
+
+bool Flight::keyPressed (const juce::KeyPress& key)
 {
     const int code = key.getKeyCode();
 
@@ -128,23 +146,23 @@ bool MirnEditor::Flight::keyPressed (const juce::KeyPress& key)
     return true;
 }
 
-void MirnEditor::Flight::nudge (juce::RangedAudioParameter& parameter, float step)
+void Flight::nudge (juce::RangedAudioParameter& parameter, float step)
 {
     mirn::setNormalisedInOneGesture (parameter, parameter.getValue() + step);
     refresh();
 }
 
-void MirnEditor::Flight::focusGained (FocusChangeType) { repaint(); }
-void MirnEditor::Flight::focusLost (FocusChangeType) { repaint(); }
+void Flight::focusGained (FocusChangeType) { repaint(); }
+void Flight::focusLost (FocusChangeType) { repaint(); }
 
-juce::Rectangle<float> MirnEditor::Flight::markerArea (float phase) const noexcept
+juce::Rectangle<float> Flight::markerArea (float phase) const noexcept
 {
     const auto marker = orbitPoint (juce::MathConstants<float>::twoPi * phase, shownSpectrum, shownDrift, shownDepth);
     return juce::Rectangle<float> (markerHalo, markerHalo).withCentre (marker).expanded (1.0f);
 }
 
 //==============================================================================
-juce::Point<float> MirnEditor::Flight::orbitPoint (float angle, float spectrum, float drift, float depth) const noexcept
+juce::Point<float> Flight::orbitPoint (float angle, float spectrum, float drift, float depth) const noexcept
 {
     // The engine's orbit in pad coordinates: Spectrum on the sine, Drift on the
     // cosine, each side scaled by the room left towards that edge.
@@ -157,16 +175,17 @@ juce::Point<float> MirnEditor::Flight::orbitPoint (float angle, float spectrum, 
     return { plot.getX() + x * plot.getWidth(), plot.getBottom() - y * plot.getHeight() };
 }
 
-void MirnEditor::Flight::paint (juce::Graphics& g)
+void Flight::paint (juce::Graphics& g)
 {
     const float spectrum = spectrumParameter->getValue();
     const float drift = driftParameter->getValue();
     const float depth = orbitDepth->load();
 
     const auto body = getLocalBounds().toFloat().reduced (0.8f);
-    g.setGradientFill (juce::ColourGradient (bodyTopLeft, body.getTopLeft(), bodyBottomRight, body.getBottomRight(), false));
+    g.setGradientFill (juce::ColourGradient (palette::padTopLeft, body.getTopLeft(), palette::padBottomRight,
+                                             body.getBottomRight(), false));
     g.fillRoundedRectangle (body, 9.0f);
-    g.setColour (hasKeyboardFocus (false) ? mirn::palette::blue : restingBorder);
+    g.setColour (hasKeyboardFocus (false) ? mirn::palette::blue : palette::padRestingBorder);
     g.drawRoundedRectangle (body, 9.0f, 1.0f);
 
     Skin::drawSectionTitle (g, "FLIGHT PATH", 15.0f, 8.0f, mirn::palette::text);
@@ -183,15 +202,15 @@ void MirnEditor::Flight::paint (juce::Graphics& g)
     drawLabels (g, spectrum, drift);
 }
 
-void MirnEditor::Flight::drawGrid (juce::Graphics& g, juce::Rectangle<float> plot) const
+void Flight::drawGrid (juce::Graphics& g, juce::Rectangle<float> plot) const
 {
-    g.setColour (gridDots);
+    g.setColour (palette::padGridDots);
     for (int i = 0; i <= 20; ++i)
         for (int j = 0; j <= 8; ++j)
             g.fillEllipse (plot.getX() + (float) i * plot.getWidth() / 20.0f - 0.65f,
                            plot.getY() + (float) j * plot.getHeight() * 0.125f - 0.65f, 1.3f, 1.3f);
 
-    g.setColour (frameLines);
+    g.setColour (palette::padFrameLines);
     g.drawRect (plot, 0.8f);
     for (int k = 1; k <= 3; ++k)
     {
@@ -202,7 +221,7 @@ void MirnEditor::Flight::drawGrid (juce::Graphics& g, juce::Rectangle<float> plo
     }
 }
 
-void MirnEditor::Flight::drawOrbit (juce::Graphics& g, float spectrum, float drift, float depth) const
+void Flight::drawOrbit (juce::Graphics& g, float spectrum, float drift, float depth) const
 {
     juce::Path path;
     for (int j = 0; j <= orbitSegments; ++j)
@@ -224,7 +243,7 @@ void MirnEditor::Flight::drawOrbit (juce::Graphics& g, float spectrum, float dri
     g.fillEllipse (juce::Rectangle<float> (6.0f, 6.0f).withCentre (marker));
 }
 
-void MirnEditor::Flight::drawPoint (juce::Graphics& g, juce::Rectangle<float> plot, juce::Point<float> point) const
+void Flight::drawPoint (juce::Graphics& g, juce::Rectangle<float> plot, juce::Point<float> point) const
 {
     const auto amber = mirn::palette::amber;
 
@@ -243,7 +262,7 @@ void MirnEditor::Flight::drawPoint (juce::Graphics& g, juce::Rectangle<float> pl
     g.fillEllipse (juce::Rectangle<float> (6.0f, 6.0f).withCentre (point));
 }
 
-void MirnEditor::Flight::drawLabels (juce::Graphics& g, float spectrum, float drift) const
+void Flight::drawLabels (juce::Graphics& g, float spectrum, float drift) const
 {
     const auto percent = [] (float normalised) { return juce::String (std::lround (normalised * 100.0f)) + "%"; };
     const int w = getWidth();
@@ -257,3 +276,4 @@ void MirnEditor::Flight::drawLabels (juce::Graphics& g, float spectrum, float dr
     g.drawText ("Y   Drift   " + percent (drift), juce::Rectangle<int> (w - 132, h - 26, 117, 20),
                 juce::Justification::centredRight, true);
 }
+} // namespace mirn

@@ -3,13 +3,19 @@
 // The Flight path pad: an XY pad on "spectrum" (across) and "drift" (up) that
 // also draws the closed path on which the engine's orbit moves the sound around
 // the chosen point, with a marker where the orbit stands now. A drag is one
-// host gesture per parameter, an arrow key one gesture of one percent.
+// host gesture per parameter, an arrow key one gesture of one percent, a
+// wheel step one gesture (Drift, or Spectrum with Shift or a sideways wheel).
+// A right-click offers each parameter's menu.
 // Message thread only; it reads the processor's atomics and parameters.
 
-#include "MirnEditor.h"
 #include "common/ParameterGesture.h"
+#include "core/MirnProcessor.h"
 
-class MirnEditor::Flight : public juce::Component, public juce::SettableTooltipClient
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace mirn
+{
+class Flight : public juce::Component, public juce::SettableTooltipClient
 {
 public:
     explicit Flight (MirnProcessor&);
@@ -22,6 +28,7 @@ public:
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
     bool keyPressed (const juce::KeyPress&) override;
     void focusGained (FocusChangeType) override;
     void focusLost (FocusChangeType) override;
@@ -44,8 +51,9 @@ private:
     std::atomic<float>* orbitDepth = nullptr;   // percent
 
     bool dragging = false;
-    mirn::ParameterDrag spectrumDrag, driftDrag;
+    ParameterDrag spectrumDrag, driftDrag;
 
     float shownSpectrum = -1.0f, shownDrift = -1.0f, shownDepth = -1.0f;
     float shownPhase = 0.0f;
 };
+} // namespace mirn

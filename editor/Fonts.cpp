@@ -40,6 +40,28 @@ public:
         setCharacteristics (text->getName(), text->getStyle(), text->getAscent(), L' ');
     }
 
+    // The framework's face looks up the kerning of a pair before it loads the
+    // pair's second glyph, so a text that brings a new glyph would be set
+    // without that pair's kerning the first time and with it ever after. When
+    // a text loads glyphs, it is set again with all of them there.
+    float getStringWidth (const juce::String& s) override
+    {
+        const int known = loaded.size();
+        const float width = CustomTypeface::getStringWidth (s);
+        return loaded.size() == known ? width : CustomTypeface::getStringWidth (s);
+    }
+
+    void getGlyphPositions (const juce::String& s, juce::Array<int>& glyphs, juce::Array<float>& xOffsets) override
+    {
+        const int known = loaded.size(), glyphsBefore = glyphs.size(), offsetsBefore = xOffsets.size();
+        CustomTypeface::getGlyphPositions (s, glyphs, xOffsets);
+        if (loaded.size() == known)
+            return;
+        glyphs.removeRange (glyphsBefore, glyphs.size() - glyphsBefore);
+        xOffsets.removeRange (offsetsBefore, xOffsets.size() - offsetsBefore);
+        CustomTypeface::getGlyphPositions (s, glyphs, xOffsets);
+    }
+
 protected:
     bool loadGlyphIfPossible (juce::juce_wchar c) override
     {
@@ -113,13 +135,21 @@ juce::Typeface::Ptr embeddedFace (const void* textData, int textSize, const void
     return new TextFaceWithMusicSigns (juce::Typeface::createSystemTypefaceFor (textData, (size_t) textSize),
                                        juce::Typeface::createSystemTypefaceFor (signData, (size_t) signSize));
 }
+} // namespace
 
+juce::Typeface::Ptr makeEmbeddedFace (bool bold)
+{
+    using namespace WendralEditorData;
+    return bold ? embeddedFace (OpenSansBold_ttf, OpenSansBold_ttfSize, DejaVuSansBold_ttf, DejaVuSansBold_ttfSize)
+                : embeddedFace (OpenSansRegular_ttf, OpenSansRegular_ttfSize, DejaVuSans_ttf, DejaVuSans_ttfSize);
+}
+
+namespace
+{
 struct EmbeddedFaces
 {
-    juce::Typeface::Ptr regular = embeddedFace (WendralEditorData::OpenSansRegular_ttf, WendralEditorData::OpenSansRegular_ttfSize,
-                                                WendralEditorData::DejaVuSans_ttf, WendralEditorData::DejaVuSans_ttfSize);
-    juce::Typeface::Ptr bold = embeddedFace (WendralEditorData::OpenSansBold_ttf, WendralEditorData::OpenSansBold_ttfSize,
-                                             WendralEditorData::DejaVuSansBold_ttf, WendralEditorData::DejaVuSansBold_ttfSize);
+    juce::Typeface::Ptr regular = makeEmbeddedFace (false);
+    juce::Typeface::Ptr bold = makeEmbeddedFace (true);
 };
 
 const EmbeddedFaces& embeddedFaces()

@@ -12,4 +12,8 @@ juce::Font skinFont (float height, bool bold = false);
 
 // True when the system's "Segoe UI" is used rather than the embedded font.
 bool skinUsesSystemFont();
+
+// A new instance of the embedded face, with the music signs from the second
+// embedded face; skinFont shares one of each for the whole program.
+juce::Typeface::Ptr makeEmbeddedFace (bool bold);
 } // namespace mirn

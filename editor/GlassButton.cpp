@@ -1,15 +1,10 @@
 #include "InstrumentAbout.h"
 
 #include "Fonts.h"
+#include "Palette.h"
 
 namespace talvence
 {
-namespace
-{
-const juce::Colour glassBase { 0xff0a0a11 };
-const juce::Colour glassText { 0xfff0eff5 };
-} // namespace
-
 InstrumentAbout::GlassButton::GlassButton (const juce::String& buttonText, juce::Colour colour)
     : juce::TextButton (buttonText), accent (colour)
 {
@@ -21,9 +16,9 @@ void InstrumentAbout::GlassButton::paintButton (juce::Graphics& g, bool highligh
     const bool lit = highlighted || hasKeyboardFocus (true);
     const float strength = down ? 0.42f : (lit ? 0.28f : 0.16f);
 
-    juce::ColourGradient fill (glassBase.interpolatedWith (accent, strength), area.getCentre(), glassBase,
+    juce::ColourGradient fill (palette::glassBase.interpolatedWith (accent, strength), area.getCentre(), palette::glassBase,
                                area.getTopRight(), true);
-    fill.addColour (0.62, glassBase.interpolatedWith (accent, strength * 0.38f));
+    fill.addColour (0.62, palette::glassBase.interpolatedWith (accent, strength * 0.38f));
     g.setGradientFill (fill);
     g.fillRoundedRectangle (area, 5.0f);
 
@@ -33,7 +28,7 @@ void InstrumentAbout::GlassButton::paintButton (juce::Graphics& g, bool highligh
     auto font = mirn::skinFont (14.0f);
     font.setExtraKerningFactor (0.11f);
     g.setFont (font);
-    g.setColour (glassText);
+    g.setColour (palette::glassText);
     g.drawText (getButtonText(), getLocalBounds(), juce::Justification::centred, false);
 }
 } // namespace talvence

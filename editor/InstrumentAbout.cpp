@@ -1,6 +1,7 @@
 #include "InstrumentAbout.h"
 
 #include "Fonts.h"
+#include "Palette.h"
 
 namespace talvence
 {
@@ -9,10 +10,6 @@ namespace
 constexpr int cardWidth = 430;
 constexpr int cardHeight = 275;
 
-const juce::Colour nameText { 0xffeeeef5 };
-const juce::Colour makerText { 0xffb5b1c2 };
-const juce::Colour cardBase { 0xff0a0d13 };
-
 const char* const productName = "Wendral KX12 II";
 const char* const makerName = "Talvence Audio";
 const char* const version = "Version " WENDRAL_VERSION;
@@ -20,12 +17,6 @@ const char* const edition = "2027 reissue";
 const char* const noticeLine = "Copyright 2027 Talvence Audio. Free software under the GNU GPL 3.";
 const char* const productAddress = "https://talvence.example/wendral-kx12-ii";
 const char* const supportAddress = "https://talvence.example/support";
-
-void setUpLink (juce::HyperlinkButton& link, juce::Colour accent)
-{
-    link.setColour (juce::HyperlinkButton::textColourId, accent);
-    link.setFont (mirn::skinFont (14.0f), false, juce::Justification::centred);
-}
 } // namespace
 
 InstrumentAbout::InstrumentAbout (juce::Colour colour, const juce::String& text)
@@ -33,8 +24,8 @@ InstrumentAbout::InstrumentAbout (juce::Colour colour, const juce::String& text)
       extraText (text),
       openButton ("ABOUT", colour),
       closeButton ("CLOSE", colour),
-      productLink (productAddress, juce::URL (productAddress)),
-      supportLink (supportAddress, juce::URL (supportAddress))
+      productLink (productAddress, colour),
+      supportLink (supportAddress, colour)
 {
     setComponentID ("instrument-about");
     setTitle (juce::String ("About ") + productName);
@@ -46,10 +37,7 @@ InstrumentAbout::InstrumentAbout (juce::Colour colour, const juce::String& text)
     openButton.onClick = [this] { open(); };
 
     for (auto* link : { &productLink, &supportLink })
-    {
-        setUpLink (*link, accent);
         addAndMakeVisible (*link);
-    }
 
     closeButton.setComponentID ("close-about");
     closeButton.setTitle ("Close About");
@@ -129,9 +117,9 @@ void InstrumentAbout::paint (juce::Graphics& g)
     g.setColour (juce::Colours::black.withMultipliedAlpha (0.42f));
     g.fillRoundedRectangle (cardArea.translated (0.0f, 8.0f), 18.0f);
 
-    juce::ColourGradient fill (cardBase.interpolatedWith (accent, 0.14f), cardArea.getTopLeft(), cardBase,
+    juce::ColourGradient fill (palette::cardBase.interpolatedWith (accent, 0.14f), cardArea.getTopLeft(), palette::cardBase,
                                cardArea.getBottomRight(), false);
-    fill.addColour (0.48, cardBase.interpolatedWith (accent, 0.07f));
+    fill.addColour (0.48, palette::cardBase.interpolatedWith (accent, 0.07f));
     g.setGradientFill (fill);
     g.fillRoundedRectangle (cardArea, 18.0f);
 
@@ -152,12 +140,12 @@ void InstrumentAbout::paint (juce::Graphics& g)
         g.drawText (text, area, juce::Justification::centred, false);
     };
 
-    row (34, productName, 26.0f, nameText);
-    row (22, juce::String ("by ") + makerName, 15.0f, makerText);
+    row (34, productName, 26.0f, palette::nameText);
+    row (22, juce::String ("by ") + makerName, 15.0f, palette::makerText);
     column.removeFromTop (7);
     row (24, juce::String (version) + "  /  " + edition, 15.0f, accent);
     column.removeFromTop (7);
-    row (22, extraText, 15.0f, nameText);
-    row (22, noticeLine, 14.0f, makerText);
+    row (22, extraText, 15.0f, palette::nameText);
+    row (22, noticeLine, 14.0f, palette::makerText);
 }
 } // namespace talvence

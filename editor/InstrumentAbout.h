@@ -26,6 +26,19 @@ public:
         juce::Colour accent;
     };
 
+    // A link to one of the maker's sites, in the accent colour, outlined
+    // while it has the keyboard focus.
+    class Link : public juce::HyperlinkButton
+    {
+    public:
+        Link (const juce::String& address, juce::Colour accent);
+
+        void paintButton (juce::Graphics&, bool highlighted, bool down) override;
+
+    private:
+        juce::Colour accent;
+    };
+
     InstrumentAbout (juce::Colour accent, const juce::String& extraText);
 
     GlassButton& getOpenButton() noexcept { return openButton; }
@@ -47,7 +60,7 @@ private:
     juce::String extraText;
     GlassButton openButton;
     GlassButton closeButton;
-    juce::HyperlinkButton productLink;
-    juce::HyperlinkButton supportLink;
+    Link productLink;
+    Link supportLink;
 };
 } // namespace talvence

@@ -1,15 +1,11 @@
 #include "MirnEditor.h"
 
-#include "Flight.h"
 #include "Fonts.h"
+#include "LiveResizeCache.h"
 #include "Logotype.h"
 #include "Palette.h"
-#include "PreviewPlots.h"
-#include "Skin.h"
 #include "core/SoundFiles.h"
 #include "library/FactorySounds.h"
-
-#include "WendralEditorData.h"
 
 #include <cmath>
 
@@ -25,28 +21,12 @@ constexpr int userMenuBase = 1001;
 
 // Areas of the design space that change on their own and repaint alone.
 const Rectangle<float> heroArea { 0, 0, 980, 236 };
-const Rectangle<float> previewStrip { 16, 293, 948, 49 };
+const Rectangle<float> backdropArea { 0, 52, 980, 184 };
 const Rectangle<float> textLine { 28, 181, 359, 44 };
 const Rectangle<float> harmonyReadout { 265, 547, 230, 34 };
 const Rectangle<float> outputArea { 750, 546, 230, 114 };
 
-// Colours used only by the window's own drawing.
-const juce::Colour heroLine { 0x664a6289 };
-const juce::Colour boxTop { 0xff1a2539 }, boxMiddle { 0xff151f31 }, boxBottom { 0xff101724 };
-const juce::Colour boxOutline { 0xff303e55 };
-const juce::Colour segmentOff { 0xff344158 };
-const juce::Colour backdropShade { 0xe5090f1b }, backdropMiddle { 0xa5070d19 }, backdropClear { 0x00080d1a };
-
-const char* const tabTexts[] { "Layers", "Motion", "Space", "Chords", "Steps" };
-const char* const boxTitles[2][2] { { "Source mix", "Spectral colour" }, { "Envelope & orbit", "Modulation depths" } };
-
 void place (juce::Component& c, int x, int y, int w, int h) { c.setBounds (x, y, w, h); }
-
-void drawDot (juce::Graphics& g, float x, float y, juce::Colour colour)
-{
-    g.setColour (colour);
-    g.fillEllipse (x - 3.0f, y - 3.0f, 6.0f, 6.0f);
-}
 
 juce::String familyOf (int factory)
 {
@@ -59,13 +39,64 @@ juce::String familyOf (int factory)
 MirnEditor::MirnEditor (MirnProcessor& owner)
     : juce::AudioProcessorEditor (owner),
       processor (owner),
-      skin (std::make_unique<Skin>()),
-      flight (std::make_unique<Flight> (owner)),
       library (LibraryPanel::defaultFavouritesFolder()),
       about (palette::blue, "Space Ambient Synthesizer")
 {
-    addAndMakeVisible (*flight);
+    // The sound pages first: their boxes lie under everything else.
+    for (const auto& row : mirn::pageTable())
+        if (row.isSoundPage())
+            addChildComponent (*soundPages.emplace_back (std::make_unique<mirn::SoundPage> (processor, row)));
+    addAndMakeVisible (flight);
+    setUpLibrary();
+    setUpHeaderAndHero();
 
+    for (const auto& row : mirn::pageTable())
+    {
+        auto& tab = *tabs.emplace_back (std::make_unique<mirn::PageTab> (row.page));
+        tab.onClick = [this, page = row.page] { showPage (page); };
+        addAndMakeVisible (tab);
+    }
+
+    setUpKeyboardStrip();
+    addChildComponent (harmonyPage);
+    addChildComponent (sequencePage);
+    addChildComponent (about);   // above everything else when open
+
+    tonicValue = processor.parameters.getRawParameterValue ("tonic");
+    scaleValue = processor.parameters.getRawParameterValue ("scale");
+    setFocusOrder();
+
+    // The editor paints every pixel of its window, through an image of itself
+    // that a drag of the window's size stretches until the size rests.
+    setOpaque (true);
+    setCachedComponentImage (new mirn::LiveResizeCache (*this));
+
+    // Installed once every page is in the tree: the change reaches each child,
+    // so controls whose parts were made under the default look (slider text
+    // boxes take their font and colours when made) are made again under the skin.
+    setLookAndFeel (&skin);
+
+    // Sounds, window size, first page, timer.
+    rebuildUserSounds();
+    refreshSoundDisplay();
+    // Read before the limits apply: they resize the empty window, which stores its width.
+    const int width = juce::jlimit (minWidth, maxWidth, processor.editorWidth.load());
+    setResizable (true, true);
+    setResizeLimits (minWidth, (int) std::round (minWidth / aspect), maxWidth, (int) std::round (maxWidth / aspect));
+    getConstrainer()->setFixedAspectRatio (aspect);
+    setSize (width, (int) std::round (width * designHeight / (double) designWidth));
+    showPage (mirn::Page::layers);
+    startTimerHz (12);
+}
+
+MirnEditor::~MirnEditor()
+{
+    stopTimer();
+    setLookAndFeel (nullptr);
+}
+
+void MirnEditor::setUpLibrary()
+{
     addChildComponent (library);
     library.onLoad = [this] (int id) { openSound (id); };
     library.onClose = [this] { showLibrary (false); };
@@ -76,8 +107,11 @@ MirnEditor::MirnEditor (MirnProcessor& owner)
         if (! library.isVisible() && library.getStatus().isNotEmpty())
             setStatus (library.getStatus(), favouriteFailureTicks);
     };
+}
 
-    // 1. Header and hero buttons: tooltips, names, ids.
+void MirnEditor::setUpHeaderAndHero()
+{
+    // Tooltips, names, and the ids the skin draws icons by.
     browseButton.setComponentID ("search");
     favouriteButton.setComponentID ("star");
     favouriteButton.setTooltip ("Add or remove this sound from Favourites.");
@@ -127,31 +161,15 @@ MirnEditor::MirnEditor (MirnProcessor& owner)
                      &copyButton, &openButton, &saveAsButton, &inspireButton, &evolveButton, &undoButton })
         addAndMakeVisible (*b);
     addAndMakeVisible (soundBox);
+    addAndMakeVisible (about.getOpenButton());
 
-    // The sound controls: the 42 table rows, then the echo clock division.
-    const auto& table = mirn::soundParameters();
-    for (int k = 0; k < numControls; ++k)
-    {
-        const char* id = k == echoSyncControl ? "echoSync" : table[(size_t) k].id;
-        auto& c = controls[(size_t) k];
-        c.attach (*processor.parameters.getParameter (id), k);
-        addChildComponent (c.slider);
-        addChildComponent (c.label);
-        if (k < 16)
-            c.slider.onValueChange = [this]
-            {
-                if (currentPage <= 1 && ! library.isVisible())
-                    repaintDesign (previewStrip);
-            };
-    }
+    // The orbit depth beside the pad; its label is styled by its control.
+    attachWindowControl (orbitControl, mirn::param::orbitDepth);
+    addAndMakeVisible (orbitControl.label);
+}
 
-    // 2. The Space page's module controls and the keyboard boxes.
-    modulePresets.setEchoTimeControl (&controls[(size_t) mirn::param::echoTime].slider);
-    modulePresets.onModulePageChanged = [this] { showPage (2); };
-    addChildComponent (modulePresets.moduleSelector);
-    for (auto& box : modulePresets.presetBoxes)
-        addChildComponent (box);
-
+void MirnEditor::setUpKeyboardStrip()
+{
     for (auto [box, id] : { std::pair { &keyboardSizeBox, "keyboardKeys" }, std::pair { &keyboardOctaveBox, "keyboardOctave" } })
     {
         auto* parameter = dynamic_cast<juce::AudioParameterChoice*> (processor.parameters.getParameter (id));
@@ -159,58 +177,19 @@ MirnEditor::MirnEditor (MirnProcessor& owner)
         box->addItemList (parameter->choices, 1);
         box->setTitle (box->getName());
         box->onChange = [this] { updateKeyboardRange(); };
+        box->attach (*parameter);
         addAndMakeVisible (*box);
     }
-    keyboardSizeAttachment = std::make_unique<juce::ComboBoxParameterAttachment> (*processor.parameters.getParameter ("keyboardKeys"), keyboardSizeBox);
-    keyboardOctaveAttachment = std::make_unique<juce::ComboBoxParameterAttachment> (*processor.parameters.getParameter ("keyboardOctave"), keyboardOctaveBox);
 
-    // 3. The orbit label is styled by its control, the echo readout by the module controls.
-    addChildComponent (modulePresets.echoReadout);
-
-    for (int i = 0; i < numPages; ++i)
-    {
-        auto& tab = tabs[(size_t) i];
-        tab.setButtonText (tabTexts[i]);
-        tab.setComponentID ("tab" + juce::String (i));
-        tab.onClick = [this, i] { showPage (i); };
-        addAndMakeVisible (tab);
-    }
-
-    addAndMakeVisible (about.getOpenButton());
-
-    // 4. The keyboard sets its own colours; its range follows the two boxes.
+    // The keyboard sets its own colours; its range follows the two boxes.
     addAndMakeVisible (keyboard);
-    addChildComponent (harmonyPage);
-    addChildComponent (sequencePage);
-    addChildComponent (about);   // above everything else when open
-
-    tonicValue = processor.parameters.getRawParameterValue ("tonic");
-    scaleValue = processor.parameters.getRawParameterValue ("scale");
-    heroPicture = juce::ImageCache::getFromMemory (WendralEditorData::hero_png, WendralEditorData::hero_pngSize);
-    setFocusOrder();
-
-    // Installed once every page is in the tree: the change reaches each child,
-    // so controls whose parts were made under the default look (slider text
-    // boxes take their font and colours when made) are made again under the skin.
-    setLookAndFeel (skin.get());
-
-    // 5. Sounds, window size, first page, timer.
-    rebuildUserSounds();
-    refreshSoundDisplay();
-    // Read before the limits apply: they resize the empty window, which stores its width.
-    const int width = juce::jlimit (minWidth, maxWidth, processor.editorWidth.load());
-    setResizable (true, true);
-    setResizeLimits (minWidth, (int) std::round (minWidth / aspect), maxWidth, (int) std::round (maxWidth / aspect));
-    getConstrainer()->setFixedAspectRatio (aspect);
-    setSize (width, (int) std::round (width * designHeight / (double) designWidth));
-    showPage (0);
-    startTimerHz (12);
+    attachWindowControl (masterControl, mirn::param::master);
 }
 
-MirnEditor::~MirnEditor()
+void MirnEditor::attachWindowControl (mirn::ParameterControl& control, int row)
 {
-    stopTimer();
-    setLookAndFeel (nullptr);
+    control.attach (*processor.parameters.getParameter (mirn::soundParameters()[(size_t) row].id), row, palette::amber);
+    addAndMakeVisible (control.slider);
 }
 
 //==============================================================================
@@ -221,16 +200,25 @@ juce::AffineTransform MirnEditor::designTransform() const noexcept
     return juce::AffineTransform::scale (scale).translated ((w - designWidth * scale) * 0.5f, (h - designHeight * scale) * 0.5f);
 }
 
-int MirnEditor::controlRowBase() const noexcept
+mirn::ParameterControl& MirnEditor::control (int index)
 {
-    static constexpr int spaceBases[] { 16, 25, 33 };
-    switch (currentPage)
-    {
-        case 0: return 0;
-        case 1: return 8;
-        case 2: return spaceBases[juce::jlimit (0, 2, modulePresets.modulePage())];
-        default: return -1;
-    }
+    if (index == mirn::param::orbitDepth)
+        return orbitControl;
+    if (index == mirn::param::master)
+        return masterControl;
+    for (auto& page : soundPages)
+        if (auto* c = page->findControl (index))
+            return *c;
+    jassertfalse;   // every other control sits on a sound page
+    return masterControl;
+}
+
+mirn::SoundPage* MirnEditor::soundPage (mirn::Page page) noexcept
+{
+    for (auto& p : soundPages)
+        if (p->page() == page)
+            return p.get();
+    return nullptr;
 }
 
 void MirnEditor::resized()
@@ -248,25 +236,22 @@ void MirnEditor::resized()
     place (about.getOpenButton(), 893, 10, 76, 32);
     place (about, 0, 0, 980, 660);
     place (library, 0, 52, 980, 487);
-    place (*flight, 675, 67, 288, 154);
-    place (controls[mirn::param::orbitDepth].label, 784, 73, 42, 24);
-    place (controls[mirn::param::orbitDepth].slider, 828, 73, 125, 24);
+    place (flight, 675, 67, 288, 154);
+    place (orbitControl.label, 784, 73, 42, 24);
+    place (orbitControl.slider, 828, 73, 125, 24);
     place (inspireButton, 704, 243, 86, 30);
     place (evolveButton, 797, 243, 86, 30);
     place (undoButton, 890, 243, 74, 30);
-    for (int i = 0; i < numPages; ++i)
-        place (tabs[(size_t) i], 9 + 119 * i, 236, 114, 44);
+    for (int i = 0; i < (int) tabs.size(); ++i)
+        place (*tabs[(size_t) i], 9 + 119 * i, 236, 114, 44);
+    for (auto& page : soundPages)
+        place (*page, 0, 0, designWidth, designHeight);
     place (harmonyPage, 18, 284, 944, 248);
     place (sequencePage, 18, 284, 944, 248);
-    place (modulePresets.moduleSelector, 164, 285, 250, 28);
-    place (modulePresets.echoReadout, 435, 285, 516, 28);
-    for (int i = 0; i < 2; ++i)
-        place (modulePresets.presetBoxes[i], 252 + 478 * i, 328, 216, 28);
     place (keyboardSizeBox, 508, 551, 113, 26);
     place (keyboardOctaveBox, 629, 551, 109, 26);
     place (keyboard, 20, 584, 718, 62);
-    place (controls[mirn::param::master].slider, 758, 577, 204, 32);
-    layOutControls();
+    place (masterControl.slider, 758, 577, 204, 32);
 
     const auto transform = designTransform();
     for (auto* child : getChildren())
@@ -275,67 +260,47 @@ void MirnEditor::resized()
 
     if (getWidth() >= minWidth)
         processor.editorWidth.store (getWidth());
-    if (getWidth() != backdropWidth)
-        rebuildBackdrop (getWidth());
+    backdrop.setWidth (getWidth());
+    if (auto* cache = dynamic_cast<mirn::LiveResizeCache*> (getCachedComponentImage()))
+        cache->sizeChanged();
     updateKeyboardRange();
 }
 
-void MirnEditor::layOutControls()
+void MirnEditor::parentSizeChanged()
 {
-    const int base = controlRowBase();
-    if (base < 0)
+    // The standalone program's window can be given any size by the system
+    // (a window manager, a maximise); the editor keeps its limits and shape,
+    // so the window is asked back to the nearest size that holds it exactly.
+    if (processor.wrapperType != juce::AudioProcessor::wrapperType_Standalone)
         return;
-
-    const bool space = currentPage == 2;
-    const int labelY = space ? 372 : 349;
-    const int sliderY = space ? 394 : 371;
-    const int sliderH = space ? 126 : 149;
-    const bool echoPage = space && modulePresets.modulePage() == 0;
-    static constexpr int narrowX[] { 21, 113, 297, 389 };
-
-    for (int j = 0; j < 8; ++j)
+    auto* parent = getParentComponent();
+    if (parent == nullptr || parent->getLocalBounds() == getBoundsInParent())
+        return;
+    juce::MessageManager::callAsync ([editor = SafePointer<MirnEditor> (this)]
     {
-        const bool narrow = echoPage && j < 4;
-        const int x = narrow ? narrowX[j] : (j / 4) * 478 + (j % 4) * 114 + 25;
-        const int w = narrow ? 92 : 108;
-        auto& c = controls[(size_t) (base + j)];
-        place (c.label, x, labelY, w, 24);
-        place (c.slider, x, sliderY, w, sliderH);
-    }
-    place (controls[echoSyncControl].label, 205, 372, 92, 24);
-    place (controls[echoSyncControl].slider, 205, 394, 92, 126);
+        if (editor != nullptr)
+            if (auto* window = dynamic_cast<juce::ResizableWindow*> (editor->getTopLevelComponent()))
+                window->setBoundsConstrained (window->getBounds());
+    });
 }
 
 //==============================================================================
-void MirnEditor::showPage (int newPage)
+void MirnEditor::showPage (mirn::Page newPage)
 {
-    newPage = juce::jlimit (0, numPages - 1, newPage);
-    if (currentPage == 3 && newPage != 3)
+    using mirn::Page;
+    if (currentPage == Page::chords && newPage != Page::chords)
         harmonyPage.releaseAllPads();
     currentPage = newPage;
 
-    const bool space = newPage == 2;
-    const bool echoPage = space && modulePresets.modulePage() == 0;
-    sequencePage.setVisible (newPage == 4);
-    harmonyPage.setVisible (newPage == 3);
-    modulePresets.moduleSelector.setVisible (space);
-    for (auto& box : modulePresets.presetBoxes)
-        box.setVisible (space);
-    modulePresets.echoReadout.setVisible (echoPage);
-    if (space)
-        modulePresets.refreshModulePresets();
+    sequencePage.setVisible (newPage == Page::steps);
+    harmonyPage.setVisible (newPage == Page::chords);
+    for (auto& page : soundPages)
+        page->setVisible (page->page() == newPage);
+    if (auto* page = soundPage (newPage))
+        page->refresh();
 
-    for (int i = 0; i < numPages; ++i)
-        tabs[(size_t) i].setToggleState (i == newPage, juce::dontSendNotification);
-
-    const int base = controlRowBase();
-    for (int k = 0; k < numControls; ++k)
-    {
-        const bool always = k == mirn::param::master || k == mirn::param::orbitDepth;
-        const bool visible = k == echoSyncControl ? echoPage : always || (base >= 0 && k >= base && k <= base + 7);
-        controls[(size_t) k].slider.setVisible (visible);
-        controls[(size_t) k].label.setVisible (visible && k != mirn::param::master);
-    }
+    for (auto& tab : tabs)
+        tab->setToggleState (tab->page() == newPage, juce::dontSendNotification);
 
     resized();
     repaint();
@@ -346,8 +311,10 @@ void MirnEditor::showLibrary (bool show)
     if (show)
     {
         harmonyPage.releaseAllPads();
-        if (currentPage == 4)
+        if (currentPage == mirn::Page::steps)
             sequencePage.setVisible (false);
+        for (auto& page : soundPages)
+            page->setCovered (true);
         rebuildUserSounds();
         library.setVisible (true);
         library.toFront (false);
@@ -359,6 +326,8 @@ void MirnEditor::showLibrary (bool show)
     else
     {
         library.setVisible (false);
+        for (auto& page : soundPages)
+            page->setCovered (false);
         showPage (currentPage);
     }
     browseButton.setToggleState (show, juce::dontSendNotification);
@@ -476,25 +445,16 @@ void MirnEditor::browse (bool save)
     const auto folder = MirnProcessor::userSoundFolder();
     folder.createDirectory();
 
-    const auto initial = save ? folder.getChildFile (juce::File::createLegalFileName (processor.currentSoundName()) + mirn::soundFileExtension)
-                              : folder;
-    chooser = std::make_unique<juce::FileChooser> (save ? "Save Wendral KX12 II sound" : "Open Wendral KX12 II sound", initial,
-                                                   save ? mirn::savedSoundPattern() : mirn::readableSoundPatterns(), true);
-    const int chooserFlags = save ? juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
-                                        | juce::FileBrowserComponent::warnAboutOverwriting
-                                  : juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
-
-    chooser->launchAsync (chooserFlags, [editor = juce::Component::SafePointer<MirnEditor> (this), save] (const juce::FileChooser& c)
-    {
-        const auto result = c.getResult();
-        if (editor != nullptr && result != juce::File())
-            editor->handleChosenFile (save, result);
-    });
+    const auto request = save ? mirn::FileDialog::Request { "Save Wendral KX12 II sound", mirn::savedSoundPattern(),
+                                                            mirn::proposedSoundFile (folder, processor.currentSoundName()),
+                                                            mirn::soundFileExtension }
+                              : mirn::FileDialog::Request { "Open Wendral KX12 II sound", mirn::readableSoundPatterns(), folder, {} };
+    soundDialog.open (request, [this, save] (const juce::File& file) { useSoundFile (save, file); });
 }
 
-void MirnEditor::handleChosenFile (bool save, const juce::File& file)
+void MirnEditor::useSoundFile (bool save, const juce::File& file)
 {
-    const bool ok = save ? processor.saveSoundFile (mirn::soundFileForSaving (file)) : processor.loadSoundFile (file);
+    const bool ok = save ? processor.saveSoundFile (file) : processor.loadSoundFile (file);
     setStatus (ok ? (save ? "Sound saved." : "Sound opened.") : "Could not read or write this sound.", fileMessageTicks);
     rebuildUserSounds();
     refreshSoundDisplay();
@@ -509,9 +469,9 @@ void MirnEditor::timerCallback()
     const bool libraryShown = library.isVisible();
     if (! libraryShown)
     {
-        if (currentPage == 2)
-            modulePresets.refreshModulePresets();
-        flight->refresh();
+        if (auto* page = soundPage (currentPage))
+            page->refresh();
+        flight.refresh();
     }
 
     const float tonic = tonicValue->load(), scale = scaleValue->load();
@@ -524,9 +484,9 @@ void MirnEditor::timerCallback()
 
     keyboard.updateFromProcessor();
     updateKeyboardRange();
-    if (! libraryShown && currentPage == 3)
+    if (! libraryShown && currentPage == mirn::Page::chords)
         harmonyPage.refresh();
-    if (! libraryShown && currentPage == 4)
+    if (! libraryShown && currentPage == mirn::Page::steps)
         sequencePage.refresh();
 
     const int voices = processor.activeVoices.load();
@@ -551,31 +511,24 @@ void MirnEditor::repaintDesign (Rectangle<float> area)
 
 void MirnEditor::setFocusOrder()
 {
-    // Layout order: header, hero, tabs, the page's controls, the keyboard strip.
+    // Layout order: header, hero, tabs, the page, the keyboard strip.
     std::vector<juce::Component*> order { &browseButton, &previousButton, &soundBox, &nextButton, &favouriteButton,
                                           &slotAButton, &slotBButton, &copyButton, &openButton, &saveAsButton,
-                                          &about.getOpenButton(), flight.get(), &controls[mirn::param::orbitDepth].slider,
+                                          &about.getOpenButton(), &flight, &orbitControl.slider,
                                           &inspireButton, &evolveButton, &undoButton };
     for (auto& tab : tabs)
-        order.push_back (&tab);
-    order.push_back (&modulePresets.moduleSelector);
-    order.push_back (&modulePresets.presetBoxes[0]);
-    for (int k = 0; k < mirn::numSoundParameters; ++k)
+        order.push_back (tab.get());
+    for (auto& page : soundPages)
     {
-        if (k == mirn::param::master || k == mirn::param::orbitDepth)
-            continue;
-        order.push_back (&controls[(size_t) k].slider);
-        if (k == mirn::param::echoTime)
-            order.push_back (&controls[echoSyncControl].slider);
-        if (k == mirn::param::width || k == mirn::param::chorusMix - 1 || k == mirn::param::flangerMix - 1)
-            order.push_back (&modulePresets.presetBoxes[1]);
+        order.push_back (page.get());
+        page->setFocusOrder();
     }
     order.push_back (&harmonyPage);
     order.push_back (&sequencePage);
     order.push_back (&keyboardSizeBox);
     order.push_back (&keyboardOctaveBox);
     order.push_back (&keyboard);
-    order.push_back (&controls[mirn::param::master].slider);
+    order.push_back (&masterControl.slider);
 
     int position = 1;
     for (auto* c : order)
@@ -583,27 +536,12 @@ void MirnEditor::setFocusOrder()
 }
 
 //==============================================================================
-void MirnEditor::rebuildBackdrop (int width)
-{
-    backdropWidth = width;
-    const int w = juce::jmax (width, 2);
-    const int h = juce::roundToInt (w * 184.0 / 980.0);
-    backdrop = juce::Image (juce::Image::ARGB, w, h, true);
-
-    juce::Graphics g (backdrop);
-    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-    if (heroPicture.isValid())
-        g.drawImage (heroPicture, Rectangle<float> ((float) w, (float) h), juce::RectanglePlacement::fillDestination);
-
-    juce::ColourGradient shade (backdropShade, 0.0f, 0.0f, backdropClear, 0.465f * (float) w, 0.0f, false);
-    shade.addColour (0.74, backdropMiddle);
-    g.setGradientFill (shade);
-    g.fillAll();
-}
-
 void MirnEditor::paint (juce::Graphics& g)
 {
     g.fillAll (palette::deep);
+    // In window pixels, where a backdrop made for the window needs no resampling.
+    if (! library.isVisible())
+        backdrop.draw (g, backdropArea.transformedBy (designTransform()));
     g.addTransform (designTransform());
     const auto clip = g.getClipBounds().toFloat();
 
@@ -619,9 +557,6 @@ void MirnEditor::paint (juce::Graphics& g)
         g.fillRect (0.0f, 280.0f, 980.0f, 1.0f);
     }
 
-    if (currentPage <= 2 && ! library.isVisible() && clip.intersects (Rectangle<float> (0, 281, 980, 262)))
-        paintPageBoxes (g);
-
     if (clip.intersects (Rectangle<float> (0, 543, 750, 117)))
         paintKeyboardStrip (g);
     if (clip.intersects (outputArea))
@@ -635,13 +570,12 @@ void MirnEditor::paintHeaderAndHero (juce::Graphics& g)
     g.setColour (palette::amber);
     g.strokePath (mirn::makerEmblem(), juce::PathStrokeType (1.5f), juce::AffineTransform::translation (40.0f, 26.0f));
     g.fillEllipse (37.5f, 23.5f, 5.0f, 5.0f);
-    Skin::drawSectionTitle (g, "TALVENCE AUDIO", 61.0f, 16.0f, palette::text);
+    mirn::Skin::drawSectionTitle (g, "TALVENCE AUDIO", 61.0f, 16.0f, palette::text);
 
     if (library.isVisible())
         return;
 
-    g.drawImage (backdrop, Rectangle<float> (0, 52, 980, 184));
-    g.setColour (heroLine);
+    g.setColour (palette::heroLine);
     g.fillRect (0.0f, 52.0f, 980.0f, 1.0f);
     g.fillRect (0.0f, 235.0f, 980.0f, 1.0f);
 
@@ -657,84 +591,10 @@ void MirnEditor::paintHeaderAndHero (juce::Graphics& g)
     g.strokePath (mirn::productLogotype(), juce::PathStrokeType (3.35f, juce::PathStrokeType::mitered, juce::PathStrokeType::square),
                   juce::AffineTransform::translation (29.0f, 106.0f));
 
-    Skin::drawSectionTitle (g, familyText, 28.0f, 157.0f, palette::amber);
+    mirn::Skin::drawSectionTitle (g, familyText, 28.0f, 157.0f, palette::amber);
     g.setColour (palette::text);
     g.setFont (mirn::skinFont (16.5f));
     g.drawFittedText (statusTicks != 0 ? statusText : descriptionText, textLine.toNearestInt(), juce::Justification::topLeft, 2, 1.0f);
-}
-
-void MirnEditor::paintPageBoxes (juce::Graphics& g)
-{
-    const bool space = currentPage == 2;
-    const float top = space ? 318.0f : 293.0f;
-    const float height = space ? 214.0f : 239.0f;
-
-    float values[mirn::numSoundParameters];
-    mirn::ParameterSnapshot snapshot;
-    if (! space)
-    {
-        processor.soundValues (values);
-        std::copy (std::begin (values), std::end (values), snapshot.values.begin());
-    }
-
-    if (space)
-        Skin::drawSectionTitle (g, "EFFECT MODULES", 22.0f, 289.0f, palette::blue);
-
-    for (int i = 0; i < 2; ++i)
-    {
-        const float x = 16.0f + 478.0f * (float) i;
-        const Rectangle<float> box (x, top, 470.0f, height);
-        juce::ColourGradient fill = juce::ColourGradient::vertical (boxTop, box.getY(), boxBottom, box.getBottom());
-        fill.addColour (0.3, boxMiddle);
-        g.setGradientFill (fill);
-        g.fillRoundedRectangle (box, 10.0f);
-        g.setColour (boxOutline);
-        g.drawRoundedRectangle (box, 10.0f, 1.0f);
-
-        const auto accent = i == 0 ? palette::amber : palette::blue;
-        drawDot (g, x + 19.0f, top + 24.0f, accent);
-
-        const char* title = space ? mirn::effectModules()[(size_t) mirn::moduleInBox (modulePresets.modulePage(), i)].name
-                                  : boxTitles[currentPage][i];
-        g.setColour (palette::text);
-        g.setFont (mirn::skinFont (21.0f, true));
-        g.drawText (title, Rectangle<float> (47.0f + 478.0f * (float) i, top + 7.0f, 237.0f, 34.0f), juce::Justification::centredLeft, true);
-
-        g.setColour (boxOutline);
-        g.fillRect (x + 15.0f, top + 48.0f, 440.0f, 1.0f);
-
-        if (space)
-            continue;
-
-        const auto kind = static_cast<mirn::Preview> (currentPage * 2 + i);
-        const auto curve = mirn::previewCurve (kind, snapshot);
-        const float x0 = 296.0f + 478.0f * (float) i;
-        juce::Path path;
-        for (int n = 0; n < mirn::previewPoints; ++n)
-        {
-            const juce::Point<float> point (x0 + (float) n, 317.5f - 14.0f * curve[(size_t) n]);
-            if (n == 0)
-                path.startNewSubPath (point);
-            else
-                path.lineTo (point);
-        }
-
-        g.setColour (palette::outline.withMultipliedAlpha (0.6f));
-        g.drawLine (x0, 317.5f, x0 + 171.0f, 317.5f, 0.7f);
-        g.setColour (accent.withMultipliedAlpha (0.12f));
-        g.strokePath (path, juce::PathStrokeType (4.0f));
-        g.setColour (accent);
-        g.strokePath (path, juce::PathStrokeType (1.35f, juce::PathStrokeType::curved));
-
-        if (kind != mirn::Preview::sourceMix)
-        {
-            path.lineTo (x0 + 170.0f, 334.0f);
-            path.lineTo (x0, 334.0f);
-            path.closeSubPath();
-            g.setGradientFill (juce::ColourGradient::vertical (accent.withMultipliedAlpha (0.18f), 301.0f, accent.withAlpha (0.0f), 334.0f));
-            g.fillPath (path);
-        }
-    }
 }
 
 void MirnEditor::paintKeyboardStrip (juce::Graphics& g)
@@ -743,13 +603,13 @@ void MirnEditor::paintKeyboardStrip (juce::Graphics& g)
     g.fillRect (0, 543, 980, 117);
     g.setColour (palette::outline);
     g.fillRect (0.0f, 543.0f, 980.0f, 1.0f);
-    Skin::drawSectionTitle (g, "KEYBOARD", 20.0f, 553.0f, palette::text);
+    mirn::Skin::drawSectionTitle (g, "KEYBOARD", 20.0f, 553.0f, palette::text);
 
     g.setFont (mirn::skinFont (14.0f));
-    drawDot (g, 125.0f, 560.0f, palette::amber);
+    mirn::Skin::drawDot (g, 125.0f, 560.0f, palette::amber);
     g.setColour (palette::soft);
     g.drawText ("Tonic", Rectangle<float> (138, 549, 53, 29), juce::Justification::centredLeft, false);
-    drawDot (g, 195.0f, 560.0f, palette::blue);
+    mirn::Skin::drawDot (g, 195.0f, 560.0f, palette::blue);
     g.setColour (palette::soft);
     g.drawText ("Scale", Rectangle<float> (208, 549, 56, 29), juce::Justification::centredLeft, false);
 
@@ -770,7 +630,7 @@ void MirnEditor::paintOutput (juce::Graphics& g)
     g.setColour (palette::outline);
     g.fillRect (0.0f, 543.0f, 980.0f, 1.0f);
     g.fillRect (750.0f, 555.0f, 1.0f, 90.0f);
-    Skin::drawSectionTitle (g, "OUTPUT", 765.0f, 553.0f, palette::text);
+    mirn::Skin::drawSectionTitle (g, "OUTPUT", 765.0f, 553.0f, palette::text);
 
     g.setColour (palette::soft);
     g.setFont (mirn::skinFont (14.0f));
@@ -789,7 +649,7 @@ void MirnEditor::paintOutput (juce::Graphics& g)
         for (int j = 0; j < mirn::LevelMeter::numSegments; ++j)
         {
             const bool on = (float) j < lit;
-            g.setColour (! on ? segmentOff : j < mirn::LevelMeter::firstAmberSegment ? palette::blue : palette::amber);
+            g.setColour (! on ? palette::segmentOff : j < mirn::LevelMeter::firstAmberSegment ? palette::blue : palette::amber);
             g.fillRoundedRectangle (781.0f + 4.93f * (float) j, y, 3.9f, 5.0f, 0.75f);
         }
     }

@@ -6,12 +6,6 @@
 
 namespace mirn
 {
-namespace
-{
-// Selector items 1..3, one per module page.
-constexpr const char* pageNames[numModulePages] { "Echo / Diffuse space", "Reverb / Chorus", "Saturation / Flanger" };
-} // namespace
-
 ModulePresetControls::ModulePresetControls (MirnProcessor& owner) : processor (owner)
 {
     echoSyncParameter = processor.parameters.getParameter ("echoSync");
@@ -20,15 +14,15 @@ ModulePresetControls::ModulePresetControls (MirnProcessor& owner) : processor (o
 
     moduleSelector.setName ("Space modules");
     moduleSelector.setTitle ("Space modules");
-    for (int i = 0; i < numModulePages; ++i)
-        moduleSelector.addItem (pageNames[i], i + 1);
+    for (int i = 0; i < numModulePairs; ++i)
+        moduleSelector.addItem (modulePairs()[(size_t) i].name, i + 1);
     moduleSelector.setSelectedId (1, juce::dontSendNotification);
     moduleSelector.onChange = [this]
     {
         const int selected = moduleSelector.getSelectedId();
         if (selected < 1)
             return;
-        page = juce::jlimit (0, numModulePages - 1, selected - 1);
+        page = juce::jlimit (0, numModulePairs - 1, selected - 1);
         rebuildModulePresetBoxes();
         if (onModulePageChanged)
             onModulePageChanged();
@@ -53,7 +47,7 @@ void ModulePresetControls::rebuildModulePresetBoxes()
 
     for (int i = 0; i < 2; ++i)
     {
-        const auto& module = effectModules()[(size_t) moduleInBox (page, i)];
+        const auto& module = effectModules()[(size_t) shownModule (i)];
         auto& slot = shown[(size_t) i];
         slot = {};
         slot.module = &module;
@@ -112,7 +106,7 @@ void ModulePresetControls::refreshModulePresets()
         for (int r = 0; r < slot.module->rowCount; ++r)
             values[(size_t) r] = slot.values[(size_t) r]->load();
 
-        const int match = matchingModulePreset (moduleInBox (page, i), values, division);
+        const int match = matchingModulePreset (shownModule (i), values, division);
         presetBoxes[i].setSelectedId (match + 1, juce::dontSendNotification);
     }
 

@@ -1,12 +1,13 @@
 #pragma once
 
 // The Space page's effect modules two at a time: the module selector, one
-// preset box per shown module and the echo readout. The editor owns one of
-// these, places its public components and calls rebuildModulePresetBoxes and
-// refreshModulePresets from its timer and when it shows the page. The preset
+// preset box per shown module and the echo readout. The Space page owns one
+// of these, places its public components and calls refreshModulePresets
+// when it is shown and on the editor's ticks. The preset
 // boxes learn of parameter changes only by that polling. Message thread only;
 // a refresh that finds nothing new changes no component.
 
+#include "controls/ChoiceBox.h"
 #include "core/MirnProcessor.h"
 #include "library/EffectModulePresets.h"
 
@@ -22,7 +23,9 @@ class ModulePresetControls
 public:
     explicit ModulePresetControls (MirnProcessor&);
 
+    // The module pair shown (an index of modulePairs()), and the module of preset box 0 or 1.
     int modulePage() const noexcept { return page; }
+    int shownModule (int box) const noexcept { return modulePairs()[(size_t) page].modules[(size_t) box]; }
 
     // Fills both preset boxes for the current module page, then refreshes them.
     void rebuildModulePresetBoxes();
@@ -32,13 +35,13 @@ public:
     // Applies preset item 1..8 of box 0 or 1, each value as one host gesture.
     void applyModulePreset (int box, int item);
 
-    // The editor's "echoTime" slider, enabled only while the echo is free-running.
+    // The page's "echoTime" slider, enabled only while the echo is free-running.
     void setEchoTimeControl (juce::Component* control) noexcept { echoTimeControl = control; }
-    // Called after the selector picked another pair; the editor shows page 2 again.
+    // Called after the selector picked another pair; the page shows it.
     std::function<void()> onModulePageChanged;
 
-    juce::ComboBox moduleSelector;
-    juce::ComboBox presetBoxes[2];
+    ChoiceBox moduleSelector;
+    ChoiceBox presetBoxes[2];
     juce::Label echoReadout;
 
 private:

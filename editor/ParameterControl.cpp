@@ -10,23 +10,12 @@ namespace mirn
 namespace
 {
 constexpr float pi = juce::MathConstants<float>::pi;
-
-// Amber for the first four controls of each group of eight, blue for the
-// others; groups count from row 0 and again from row 25, after "master".
-juce::Colour accentFor (int index)
-{
-    if (index == param::master || index == numSoundParameters)
-        return palette::amber;
-    const int inGroup = index < param::master ? index % 8 : (index - param::roomMix) % 8;
-    return inGroup < 4 ? palette::amber : palette::blue;
-}
 } // namespace
 
-void ParameterControl::attach (juce::RangedAudioParameter& parameter, int index)
+void ParameterControl::attach (juce::RangedAudioParameter& parameter, int index, juce::Colour accent)
 {
     const bool echoSync = index == numSoundParameters;
     const bool linear = index == param::master || index == param::orbitDepth;
-    const auto accent = accentFor (index);
 
     slider.setComponentID (parameter.getParameterID());
     if (linear)
@@ -44,9 +33,8 @@ void ParameterControl::attach (juce::RangedAudioParameter& parameter, int index)
     slider.setColour (juce::Slider::textBoxTextColourId, index == param::master ? palette::text : accent);
     slider.setColour (juce::Slider::textBoxOutlineColourId, juce::Colours::transparentBlack);
     slider.setColour (juce::Slider::textBoxBackgroundColourId, juce::Colours::transparentBlack);
-    slider.setWantsKeyboardFocus (true);
 
-    juce::String name, tooltip;
+    juce::String name, tooltip, unit;
     if (echoSync)
     {
         name = "Clock division";
@@ -57,8 +45,10 @@ void ParameterControl::attach (juce::RangedAudioParameter& parameter, int index)
         const auto& row = soundParameters()[(size_t) index];
         name = row.name;
         tooltip = row.description;
+        unit = row.unit;
     }
     slider.setTooltip (tooltip);
+    slider.setName (name);
     slider.setTitle (name);
 
     label.setText (index == param::orbitDepth ? "Orbit" : name, juce::dontSendNotification);
@@ -67,7 +57,7 @@ void ParameterControl::attach (juce::RangedAudioParameter& parameter, int index)
     label.setColour (juce::Label::textColourId, palette::text);
     label.setInterceptsMouseClicks (false, false);
 
-    attachment = std::make_unique<juce::SliderParameterAttachment> (parameter, slider);
+    slider.attach (parameter, unit);
     slider.textFromValueFunction = [index] (double value) { return controlValueText (index, value); };
     slider.updateText();
 }

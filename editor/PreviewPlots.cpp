@@ -37,6 +37,9 @@ float height (Preview kind, const ParameterSnapshot& v, float p) noexcept
 
         case Preview::modulationDepths:
             return std::sin (twoPi * 60.0f * p / v[param::period]) * v[param::sweep] / 3.0f;
+
+        case Preview::none:
+            break;
     }
     return 0.0f;
 }

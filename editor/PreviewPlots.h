@@ -14,10 +14,11 @@ constexpr int previewPoints = 171;
 
 enum class Preview
 {
-    sourceMix,          // Layers, first box
-    spectralColour,     // Layers, second box
-    envelopeAndOrbit,   // Motion, first box
-    modulationDepths    // Motion, second box
+    none,
+    sourceMix,          // the voice's waveform
+    spectralColour,     // the low-pass response
+    envelopeAndOrbit,   // the envelope
+    modulationDepths    // the filter orbit
 };
 
 // Heights of the curve at p = n / 170, n = 0..170, about -0.9..0.9.

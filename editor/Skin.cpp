@@ -2,104 +2,24 @@
 
 #include "FavouriteStar.h"
 #include "Fonts.h"
+#include "PageTab.h"
 #include "Palette.h"
+#include "controls/ChoiceText.h"
+#include "controls/ComboBoxMenu.h"
 
 #include <cmath>
 
 namespace
 {
 using juce::Colour;
-
-// Colours of the skin's own drawing that no other file shares.
-const Colour popupHighlight { 0xff314769 };
-const Colour editorHighlight { 0xff354969 };
-const Colour textBoxBackground { 0xff0d1421 };
-const Colour buttonOnBottom { 0xff302722 };
-const Colour buttonOnTop { 0xff483a30 };
-const Colour buttonOffBottom { 0xff131b2b };
-const Colour buttonOffTop { 0xff222e42 };
-const Colour buttonActiveTop { 0xff354766 };
-const Colour buttonOutline { 0xff37455e };
-const Colour buttonText { 0xffd5deef };
-const Colour disabledText { 0xff788398 };
-const Colour comboBody { 0xff0c1220 };
-const Colour linearTrack { 0xff34435c };
-const Colour thumbShadow { 0xff090d16 };
-const Colour knobShadowInner { 0xff000208 };
-const Colour knobShadowOuter { 0x00020509 };
-const Colour tickUnlit { 0xff627089 };
-const Colour arcTrack { 0xff303c51 };
-const Colour bodyTopLeft { 0xff090e16 };
-const Colour bodyBottomRight { 0xff566078 };
-const Colour well { 0xff050911 };
-const Colour capTopLeft { 0xffc7cfdd };
-const Colour capBottomRight { 0xff121824 };
-const Colour capStop1 { 0xff56627a };
-const Colour capStop2 { 0xff232c40 };
-const Colour capStop3 { 0xff707e97 };
-const Colour capFaceLight { 0xff48546c };
-const Colour capFaceDark { 0xff101724 };
-const Colour capFaceMiddle { 0xff293448 };
-const Colour pointerShadow { 0xff111822 };
+namespace palette = mirn::palette;
 
 constexpr float corner = 5.0f;
 
 const juce::PathStrokeType iconStroke (1.4f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded);
 
-bool isTab (const juce::Component& c) { return c.getComponentID().startsWith ("tab"); }
-
-// The page tab icons and the magnifier, each in an 18 x 18 box at the origin.
-juce::Path tabIcon (int page)
-{
-    juce::Path p;
-    switch (page)
-    {
-        case 0: // stacked layers
-            p.startNewSubPath (0.0f, 5.0f);
-            p.lineTo (9.0f, 1.0f);
-            p.lineTo (18.0f, 5.0f);
-            p.lineTo (9.0f, 9.0f);
-            p.closeSubPath();
-            for (float g : { 9.0f, 13.0f })
-            {
-                p.startNewSubPath (0.0f, g);
-                p.lineTo (9.0f, g + 4.0f);
-                p.lineTo (18.0f, g);
-            }
-            break;
-        case 1: // two waves
-            p.startNewSubPath (0.0f, 10.0f);
-            p.cubicTo (5.0f, -12.0f, 12.0f, 29.0f, 18.0f, 7.0f);
-            p.startNewSubPath (0.0f, 15.0f);
-            p.cubicTo (5.0f, -7.0f, 12.0f, 34.0f, 18.0f, 12.0f);
-            break;
-        case 2: // a ringed planet
-            p.addEllipse (2.0f, 2.0f, 14.0f, 14.0f);
-            p.addEllipse (-2.0f, 6.0f, 22.0f, 6.0f);
-            p.applyTransform (juce::AffineTransform::rotation (-0.52f, 9.0f, 9.0f));
-            break;
-        case 3: // a keyboard
-            p.addRoundedRectangle (0.0f, 2.0f, 18.0f, 14.0f, 2.0f);
-            for (float x : { 6.0f, 12.0f })
-            {
-                p.startNewSubPath (x, 2.0f);
-                p.lineTo (x, 16.0f);
-                p.addRectangle (x - 1.0f, 2.0f, 2.0f, 7.0f);
-            }
-            break;
-        case 4: // a step pattern
-        {
-            const float xs[] { 0.0f, 4.7f, 9.4f, 14.1f };
-            const float tops[] { 11.0f, 2.0f, 8.0f, 5.0f };
-            for (int i = 0; i < 4; ++i)
-                p.addRoundedRectangle (xs[i], tops[i], 2.1f, 16.0f - tops[i], 0.8f);
-            break;
-        }
-        default:
-            break;
-    }
-    return p;
-}
+// The tab of a page, or null for any other button.
+const mirn::PageTab* asTab (const juce::Component& c) { return dynamic_cast<const mirn::PageTab*> (&c); }
 
 juce::Path magnifierIcon()
 {
@@ -118,7 +38,7 @@ void drawGlow (juce::Graphics& g, juce::Rectangle<float> b)
     clip.addRoundedRectangle (b.reduced (1.0f), corner);
     g.reduceClipRegion (clip);
 
-    const auto light = mirn::palette::amber.withMultipliedAlpha (0.107f);
+    const auto light = palette::amber.withMultipliedAlpha (0.107f);
     const float radius = 0.33f * b.getWidth();
     const juce::Point<float> offsets[] { { -0.13f, 0.08f }, { 0.06f, -0.06f }, { 0.18f, 0.13f } };
     for (auto d : offsets)
@@ -148,13 +68,15 @@ void fillCircle (juce::Graphics& g, juce::Point<float> c, float diameter)
 }
 } // namespace
 
-MirnEditor::Skin::Skin()
+namespace mirn
+{
+Skin::Skin()
 {
     using namespace mirn::palette;
     const std::pair<int, Colour> scheme[] {
         { juce::PopupMenu::backgroundColourId, panel },
         { juce::PopupMenu::textColourId, text },
-        { juce::PopupMenu::highlightedBackgroundColourId, popupHighlight },
+        { juce::PopupMenu::highlightedBackgroundColourId, palette::menuHighlight },
         { juce::PopupMenu::highlightedTextColourId, text },
         { juce::ComboBox::backgroundColourId, deep },
         { juce::ComboBox::outlineColourId, outline },
@@ -165,22 +87,25 @@ MirnEditor::Skin::Skin()
         { juce::TextEditor::backgroundColourId, deep },
         { juce::TextEditor::outlineColourId, outline },
         { juce::TextEditor::textColourId, text },
-        { juce::TextEditor::highlightColourId, editorHighlight },
+        { juce::TextEditor::highlightColourId, palette::textHighlight },
         { juce::TextEditor::focusedOutlineColourId, blue },
         { juce::Slider::textBoxTextColourId, blue },
         { juce::Slider::textBoxOutlineColourId, juce::Colours::transparentBlack },
-        { juce::Slider::textBoxBackgroundColourId, textBoxBackground },
+        { juce::Slider::textBoxBackgroundColourId, palette::textBoxBackground },
         { juce::Slider::thumbColourId, amber },
         { juce::Slider::trackColourId, blue },
         { juce::TooltipWindow::backgroundColourId, panel },
         { juce::TooltipWindow::textColourId, text },
         { juce::TooltipWindow::outlineColourId, outline },
+        { juce::AlertWindow::backgroundColourId, panel },
+        { juce::AlertWindow::textColourId, text },
+        { juce::AlertWindow::outlineColourId, outline },
     };
     for (const auto& [id, colour] : scheme)
         setColour (id, colour);
 }
 
-void MirnEditor::Skin::drawSectionTitle (juce::Graphics& g, const juce::String& text, float x, float y, juce::Colour colour)
+void Skin::drawSectionTitle (juce::Graphics& g, const juce::String& text, float x, float y, juce::Colour colour)
 {
     auto font = mirn::skinFont (12.0f, true);
     font.setExtraKerningFactor (0.11f);
@@ -189,8 +114,14 @@ void MirnEditor::Skin::drawSectionTitle (juce::Graphics& g, const juce::String& 
     g.drawText (text, juce::Rectangle<float> (x, y, 345.0f, 20.0f), juce::Justification::centredLeft, false);
 }
 
+void Skin::drawDot (juce::Graphics& g, float x, float y, juce::Colour colour)
+{
+    g.setColour (colour);
+    g.fillEllipse (x - 3.0f, y - 3.0f, 6.0f, 6.0f);
+}
+
 //==============================================================================
-void MirnEditor::Skin::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&,
+void Skin::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&,
                                              bool highlighted, bool down)
 {
     using namespace mirn::palette;
@@ -198,7 +129,7 @@ void MirnEditor::Skin::drawButtonBackground (juce::Graphics& g, juce::Button& bu
     const bool on = button.getToggleState();
     const bool active = highlighted || button.hasKeyboardFocus (true);
 
-    if (isTab (button))
+    if (asTab (button) != nullptr)
     {
         if (! on && ! active)
             return;
@@ -218,8 +149,8 @@ void MirnEditor::Skin::drawButtonBackground (juce::Graphics& g, juce::Button& bu
         return;
     }
 
-    const auto c1 = on ? buttonOnBottom : buttonOffBottom;
-    const auto c2 = on ? buttonOnTop : (active ? buttonActiveTop : buttonOffTop);
+    const auto c1 = on ? palette::buttonOnBottom : palette::buttonOffBottom;
+    const auto c2 = on ? palette::buttonOnTop : (active ? palette::buttonActiveTop : palette::buttonOffTop);
     juce::ColourGradient fill = juce::ColourGradient::vertical (down ? c1 : c2, b.getY(), down ? c2 : c1, b.getBottom());
     fill.addColour (0.46, c2.interpolatedWith (c1, 0.68f));
     g.setGradientFill (fill);
@@ -228,26 +159,26 @@ void MirnEditor::Skin::drawButtonBackground (juce::Graphics& g, juce::Button& bu
     if (on)
         drawGlow (g, b);
 
-    g.setColour (on ? amber.withMultipliedAlpha (0.82f) : (active ? blue : buttonOutline));
+    g.setColour (on ? amber.withMultipliedAlpha (0.82f) : (active ? blue : palette::buttonOutline));
     g.drawRoundedRectangle (b, corner, 1.0f);
 
     g.setColour (juce::Colours::white.withAlpha (on ? 0.16f : 0.07f));
     g.fillRect (5.0f, 2.0f, b.getRight() - 10.0f, 1.0f);
 }
 
-juce::Font MirnEditor::Skin::getTextButtonFont (juce::TextButton&, int buttonHeight)
+juce::Font Skin::getTextButtonFont (juce::TextButton&, int buttonHeight)
 {
     return buttonHeight < 43 ? mirn::skinFont (14.5f) : mirn::skinFont (18.0f, true);
 }
 
-void MirnEditor::Skin::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool highlighted, bool down)
+void Skin::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool highlighted, bool down)
 {
     using namespace mirn::palette;
     const bool on = button.getToggleState();
-    const auto colour = ! button.isEnabled() ? disabledText
+    const auto colour = ! button.isEnabled() ? palette::disabledText
                       : on                   ? amber
                       : highlighted || down  ? juce::Colours::white
-                                             : buttonText;
+                                             : palette::buttonText;
     const auto bounds = button.getLocalBounds().toFloat();
     const auto centre = bounds.getCentre();
     const auto id = button.getComponentID();
@@ -271,17 +202,17 @@ void MirnEditor::Skin::drawButtonText (juce::Graphics& g, juce::TextButton& butt
         return;
     }
 
-    const bool tab = isTab (button);
-    if (tab || id == "search")
+    const auto* tab = asTab (button);
+    if (tab != nullptr || id == "search")
     {
-        auto icon = tab ? tabIcon (id.substring (3).getIntValue()) : magnifierIcon();
-        icon.applyTransform (tab ? juce::AffineTransform::translation (16.0f, centre.y - 9.0f)
+        auto icon = tab != nullptr ? mirn::pageRow (tab->page()).icon() : magnifierIcon();
+        icon.applyTransform (tab != nullptr ? juce::AffineTransform::translation (16.0f, centre.y - 9.0f)
                                  : juce::AffineTransform::translation (10.0f, centre.y - 8.0f));
         g.setColour (colour);
         g.strokePath (icon, iconStroke);
 
-        const float indent = juce::jmin (bounds.getWidth(), tab ? 43.0f : 31.0f);
-        g.setFont (mirn::skinFont (tab ? 16.5f : 14.5f, true));
+        const float indent = juce::jmin (bounds.getWidth(), tab != nullptr ? 43.0f : 31.0f);
+        g.setFont (mirn::skinFont (tab != nullptr ? 16.5f : 14.5f, true));
         g.drawText (text, bounds.withTrimmedLeft (indent), juce::Justification::centredLeft, false);
         return;
     }
@@ -292,12 +223,12 @@ void MirnEditor::Skin::drawButtonText (juce::Graphics& g, juce::TextButton& butt
 }
 
 //==============================================================================
-void MirnEditor::Skin::drawComboBox (juce::Graphics& g, int width, int height, bool down, int, int, int, int,
+void Skin::drawComboBox (juce::Graphics& g, int width, int height, bool down, int, int, int, int,
                                      juce::ComboBox& box)
 {
     using namespace mirn::palette;
     const auto body = juce::Rectangle<float> ((float) width, (float) height).reduced (0.6f);
-    g.setColour (comboBody);
+    g.setColour (palette::inset);
     g.fillRoundedRectangle (body, corner);
 
     const bool active = down || box.isMouseOver (true) || box.hasKeyboardFocus (true);
@@ -314,27 +245,35 @@ void MirnEditor::Skin::drawComboBox (juce::Graphics& g, int width, int height, b
     g.strokePath (arrow, iconStroke);
 }
 
-juce::Font MirnEditor::Skin::getComboBoxFont (juce::ComboBox& box)
+juce::Font Skin::getComboBoxFont (juce::ComboBox& box)
 {
     return box.getName() == "Sound library" ? mirn::skinFont (16.0f, true) : mirn::skinFont (15.0f);
 }
 
-void MirnEditor::Skin::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
+void Skin::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
 {
     label.setBounds (9, 0, box.getWidth() - 30, box.getHeight());
     label.setBorderSize ({});
     label.setFont (getComboBoxFont (box));
 }
 
-void MirnEditor::Skin::drawComboBoxTextWhenNothingSelected (juce::Graphics& g, juce::ComboBox& box, juce::Label& label)
+void Skin::drawComboBoxTextWhenNothingSelected (juce::Graphics& g, juce::ComboBox& box, juce::Label& label)
 {
-    g.setColour (mirn::palette::soft);
+    g.setColour (palette::soft);
     g.setFont (getComboBoxFont (box));
     g.drawText (box.getTextWhenNothingSelected(), label.getBounds(), juce::Justification::centredLeft, true);
 }
 
+// One line with an ellipsis; a long list in columns.
+juce::Label* Skin::createComboBoxTextBox (juce::ComboBox&) { return new mirn::ChoiceText(); }
+
+juce::PopupMenu::Options Skin::getOptionsForComboBoxPopupMenu (juce::ComboBox& box, juce::Label& label)
+{
+    return mirn::comboBoxMenuOptions (box, label);
+}
+
 //==============================================================================
-void MirnEditor::Skin::drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
+void Skin::drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
                                          float minSliderPos, float maxSliderPos, juce::Slider::SliderStyle style,
                                          juce::Slider& slider)
 {
@@ -347,29 +286,29 @@ void MirnEditor::Skin::drawLinearSlider (juce::Graphics& g, int x, int y, int wi
     using namespace mirn::palette;
     const float left = (float) x;
     const float cy = (float) y + (float) height * 0.5f;
-    g.setColour (linearTrack);
+    g.setColour (palette::linearTrack);
     g.fillRoundedRectangle (left, cy - 2.0f, (float) width, 4.0f, 2.0f);
     g.setColour (blue);
     g.fillRoundedRectangle (left, cy - 2.0f, juce::jmax (0.0f, sliderPos - left), 4.0f, 2.0f);
-    g.setColour (thumbShadow);
+    g.setColour (palette::thumbShadow);
     g.fillEllipse (sliderPos - 7.0f, cy - 6.0f, 14.0f, 14.0f);
     g.setColour (slider.isMouseOverOrDragging() ? text : amber);
     g.fillEllipse (sliderPos - 5.3f, cy - 5.3f, 10.6f, 10.6f);
 }
 
-void MirnEditor::Skin::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float proportion,
+void Skin::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float proportion,
                                          float startAngle, float endAngle, juce::Slider& slider)
 {
     const juce::Point<float> c ((float) x + (float) width * 0.5f, (float) y + (float) height * 0.5f + 2.0f);
     const float r = 0.404f * (float) juce::jmin (width, height);
     const auto accent = slider.isEnabled() ? slider.findColour (juce::Slider::rotarySliderFillColourId)
-                                           : mirn::palette::outline;
+                                           : palette::outline;
     const float span = endAngle - startAngle;
     const float value = startAngle + proportion * span;
 
     // Shadow under the knob.
     const juce::Point<float> shadowCentre (c.x, c.y + 5.0f);
-    g.setGradientFill (juce::ColourGradient (knobShadowInner, shadowCentre, knobShadowOuter,
+    g.setGradientFill (juce::ColourGradient (palette::knobShadowInner, shadowCentre, palette::knobShadowOuter,
                                              shadowCentre.translated (1.11f * r, 0.0f), true));
     fillCircle (g, shadowCentre, 2.22f * r);
 
@@ -379,14 +318,14 @@ void MirnEditor::Skin::drawRotarySlider (juce::Graphics& g, int x, int y, int wi
         const float a = startAngle + span * ((float) i / 32.0f);
         const bool major = i % 4 == 0;
         const bool lit = a <= value + 1.0e-5f;
-        g.setColour (lit ? accent.withMultipliedAlpha (major ? 0.92f : 0.52f) : tickUnlit);
+        g.setColour (lit ? accent.withMultipliedAlpha (major ? 0.92f : 0.52f) : palette::tickUnlit);
         g.drawLine (juce::Line<float> (onCircle (c, a, 1.09f * r), onCircle (c, a, (major ? 1.2f : 1.14f) * r)),
                     major ? 1.25f : 0.8f);
     }
 
     // Arcs: the whole range, a soft halo up to the value, the value itself.
     const juce::PathStrokeType thin (2.7f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded);
-    g.setColour (arcTrack);
+    g.setColour (palette::arcTrack);
     g.strokePath (arc (c, r, startAngle, endAngle), thin);
     if (value > startAngle)
     {
@@ -399,25 +338,25 @@ void MirnEditor::Skin::drawRotarySlider (juce::Graphics& g, int x, int y, int wi
 
     // Body and well.
     const float body = 1.73f * r;
-    g.setGradientFill (juce::ColourGradient (bodyTopLeft, c.x - body * 0.5f, c.y - body * 0.5f,
-                                             bodyBottomRight, c.x + body * 0.5f, c.y + body * 0.5f, false));
+    g.setGradientFill (juce::ColourGradient (palette::knobBodyTopLeft, c.x - body * 0.5f, c.y - body * 0.5f,
+                                             palette::knobBodyBottomRight, c.x + body * 0.5f, c.y + body * 0.5f, false));
     fillCircle (g, c, body);
-    g.setColour (well);
+    g.setColour (palette::knobWell);
     fillCircle (g, c, 1.654f * r);
 
     // Cap: a bevelled rim, a lit face and fine machined rings.
     const juce::Point<float> capCentre (c.x, c.y - 1.5f);
     const auto cap = juce::Rectangle<float> (1.52f * r, 1.52f * r).withCentre (capCentre);
-    juce::ColourGradient rim (capTopLeft, cap.getTopLeft(), capBottomRight, cap.getBottomRight(), false);
-    rim.addColour (0.28, capStop1);
-    rim.addColour (0.58, capStop2);
-    rim.addColour (0.83, capStop3);
+    juce::ColourGradient rim (palette::capTopLeft, cap.getTopLeft(), palette::capBottomRight, cap.getBottomRight(), false);
+    rim.addColour (0.28, palette::capStop1);
+    rim.addColour (0.58, palette::capStop2);
+    rim.addColour (0.83, palette::capStop3);
     g.setGradientFill (rim);
     g.fillEllipse (cap);
 
-    juce::ColourGradient face (capFaceLight, c.x - 0.27f * r, c.y - 0.67f * r,
-                               capFaceDark, c.x + 0.3f * r, c.y + 0.89f * r, true);
-    face.addColour (0.46, capFaceMiddle);
+    juce::ColourGradient face (palette::capFaceLight, c.x - 0.27f * r, c.y - 0.67f * r,
+                               palette::boxBottom, c.x + 0.3f * r, c.y + 0.89f * r, true);
+    face.addColour (0.46, palette::capFaceMiddle);
     g.setGradientFill (face);
     g.fillEllipse (cap.reduced (1.65f));
 
@@ -432,14 +371,14 @@ void MirnEditor::Skin::drawRotarySlider (juce::Graphics& g, int x, int y, int wi
     const auto inner = onCircle (c, value, 0.33f * r).translated (0.0f, -1.5f);
     const auto outer = onCircle (c, value, 0.687f * r).translated (0.0f, -1.5f);
     const juce::Line<float> pointer (inner, outer);
-    g.setColour (pointerShadow);
+    g.setColour (palette::pointerShadow);
     g.drawLine (pointer, 4.5f);
     g.setColour (accent);
     g.drawLine (pointer, 2.5f);
     fillCircle (g, outer, 3.6f);
 }
 
-juce::Label* MirnEditor::Skin::createSliderTextBox (juce::Slider& slider)
+juce::Label* Skin::createSliderTextBox (juce::Slider& slider)
 {
     auto* label = LookAndFeel_V4::createSliderTextBox (slider);
     const auto style = slider.getSliderStyle();
@@ -451,7 +390,10 @@ juce::Label* MirnEditor::Skin::createSliderTextBox (juce::Slider& slider)
 }
 
 //==============================================================================
-juce::Font MirnEditor::Skin::getPopupMenuFont() { return mirn::skinFont (16.0f); }
+juce::Font Skin::getPopupMenuFont() { return mirn::skinFont (16.0f); }
+juce::Font Skin::getAlertWindowTitleFont() { return mirn::skinFont (17.0f, true); }
+juce::Font Skin::getAlertWindowMessageFont() { return mirn::skinFont (15.0f); }
+juce::Font Skin::getAlertWindowFont() { return mirn::skinFont (14.5f); }
 
 namespace
 {
@@ -466,7 +408,7 @@ juce::TextLayout tooltipLayout (const juce::String& text, juce::Colour colour)
 }
 } // namespace
 
-juce::Rectangle<int> MirnEditor::Skin::getTooltipBounds (const juce::String& text, juce::Point<int> screenPosition,
+juce::Rectangle<int> Skin::getTooltipBounds (const juce::String& text, juce::Point<int> screenPosition,
                                                          juce::Rectangle<int> parentArea)
 {
     const auto layout = tooltipLayout (text, juce::Colours::black);
@@ -478,7 +420,7 @@ juce::Rectangle<int> MirnEditor::Skin::getTooltipBounds (const juce::String& tex
         .constrainedWithin (parentArea);
 }
 
-void MirnEditor::Skin::drawTooltip (juce::Graphics& g, const juce::String& text, int width, int height)
+void Skin::drawTooltip (juce::Graphics& g, const juce::String& text, int width, int height)
 {
     const auto bounds = juce::Rectangle<int> (width, height).toFloat();
     g.setColour (findColour (juce::TooltipWindow::backgroundColourId));
@@ -487,3 +429,4 @@ void MirnEditor::Skin::drawTooltip (juce::Graphics& g, const juce::String& text,
     g.drawRoundedRectangle (bounds.reduced (0.5f), corner, 1.0f);
     tooltipLayout (text, findColour (juce::TooltipWindow::textColourId)).draw (g, bounds);
 }
+} // namespace mirn

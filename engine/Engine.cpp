@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 
 namespace mirn
 {
@@ -33,6 +35,27 @@ float smoothToward (float value, float goal, float coefficient) noexcept
 {
     const float next = value + (goal - value) * coefficient;
     return next == value ? goal : next;
+}
+
+// x * 0 is 0 for every finite x and NaN for an infinity or a NaN.
+bool allFinite (const float* left, const float* right, int n) noexcept
+{
+    float sum = 0.0f;
+    for (int i = 0; i < n; ++i)
+        sum += left[i] * 0.0f + right[i] * 0.0f;
+    return sum == 0.0f;
+}
+
+bool allFinite (std::initializer_list<float> values) noexcept
+{
+    return std::all_of (values.begin(), values.end(), [] (float x) { return std::isfinite (x); });
+}
+
+bool hasFiniteState (const Voice& v) noexcept
+{
+    return allFinite ({ v.level, v.attackRamp, v.bloomRamp, v.frequency, v.noisePrevious, v.filterStage1[0],
+                        v.filterStage1[1], v.filterStage2[0], v.filterStage2[1], v.lastOut[0], v.lastOut[1],
+                        v.tail[0], v.tail[1] });
 }
 } // namespace
 
@@ -72,7 +95,9 @@ void Engine::reset()
 
 void Engine::setParameters (const ParameterSnapshot& snapshot, float newTrimDb)
 {
-    target = snapshot;
+    for (int i = 0; i < numSoundParameters; ++i)
+        if (std::isfinite (snapshot[i]))
+            target[i] = snapshot[i];
     jumpEchoTimeIfIdle();
     updateTrim (newTrimDb);
 }
@@ -289,15 +314,63 @@ void Engine::renderPass (float* left, float* right, int n)
     {
         const double echoSeconds = echoTailSecondsPerMs * (double) target[param::echoTime];
         tailCountdown = (int64_t) (std::max (echoSeconds, minIdleTailSeconds) * (double) sampleRate);
-        effects.process (left, right, n, current, tidePhase.value(), trimGainCurrent);
-        silentSamples = 0;
     }
     else
     {
         tailCountdown = std::max<int64_t> (0, tailCountdown - n);
-        effects.process (left, right, n, current, tidePhase.value(), trimGainCurrent);
-        detectSilence (left, right, n);
     }
+
+    if (faultInEffectsInput)
+    {
+        left[0] = std::numeric_limits<float>::quiet_NaN();
+        faultInEffectsInput = false;
+    }
+    effects.process (left, right, n, current, tidePhase.value(), trimGainCurrent);
+
+    if (! allFinite (left, right, n))
+        recoverFromNonFinite (left, right, n);
+    if (anyActive)
+        silentSamples = 0;
+    else
+        detectSilence (left, right, n);
+}
+
+void Engine::recoverFromNonFinite (float* left, float* right, int n) noexcept
+{
+    std::fill (left, left + n, 0.0f);
+    std::fill (right, right + n, 0.0f);
+
+    for (auto& v : voiceRecords)
+        if (v.active && ! hasFiniteState (v))
+            v = Voice {};
+
+    for (int i = 0; i < numSoundParameters; ++i)
+        if (! std::isfinite (current[i]))
+            current[i] = target[i];
+    if (! std::isfinite (trimGainCurrent))
+        trimGainCurrent = trimGainTarget;
+    for (size_t ch = 0; ch < smoothedChannels.size(); ++ch)
+    {
+        const ChannelState& c = smoothedChannels[ch];
+        if (! allFinite ({ c.pitchBend, c.modWheel, c.pressure, c.expression }))
+            smoothedChannels[ch] = rawChannels[ch];
+    }
+
+    // The effects took the value in and may hold it in any delay line.
+    effects.reset (current);
+    recoveries.fetch_add (1, std::memory_order_relaxed);
+}
+
+void Engine::injectNonFiniteForTesting (FaultSite site) noexcept
+{
+    if (site == FaultSite::effects)
+    {
+        faultInEffectsInput = true;
+        return;
+    }
+    for (auto& v : voiceRecords)
+        if (v.active)
+            v.filterStage1[0] = v.filterStage2[1] = std::numeric_limits<float>::quiet_NaN();
 }
 
 void Engine::renderVoices (float* left, float* right, int n)

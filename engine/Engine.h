@@ -42,6 +42,7 @@ public:
 
     void prepare (double sampleRate, const ParameterSnapshot& snapshot, float trimDb);
     void reset();
+    // A value in the snapshot that is not a finite number keeps the previous one.
     void setParameters (const ParameterSnapshot& snapshot, float trimDb);
 
     void noteOn (int channel, int note, float velocity, int keySlot, uint64_t serial);
@@ -64,11 +65,27 @@ public:
 
     std::atomic<float> orbitDisplayPhase { 0.0f };
 
+    // A pass whose output holds a sample that is not a finite number is
+    // silenced, and whatever holds such a value (voices, effect memory,
+    // smoothed values) is cleared before the next pass. This counts those
+    // recoveries, for diagnostics; nothing is logged.
+    uint32_t nonFiniteRecoveries() const noexcept { return recoveries.load (std::memory_order_relaxed); }
+
+    // Test hook: puts a NaN where a fault would, into the filters of every
+    // sounding voice or into the input of the effects in the next pass.
+    enum class FaultSite
+    {
+        voices,
+        effects
+    };
+    void injectNonFiniteForTesting (FaultSite site) noexcept;
+
 private:
     void renderPass (float* left, float* right, int n);
     void renderVoices (float* left, float* right, int n);
     void smooth (int n);
     void detectSilence (const float* left, const float* right, int n);
+    void recoverFromNonFinite (float* left, float* right, int n) noexcept;
     void updateTrim (float trimDb);
     void jumpEchoTimeIfIdle();
     int chooseVoice() const noexcept;
@@ -90,6 +107,8 @@ private:
     int64_t tailCountdown = 0;
     int64_t silentSamples = 0;
     SlowPhase orbitPhase, tidePhase;
+    std::atomic<uint32_t> recoveries { 0 };
+    bool faultInEffectsInput = false;
 
     EffectsChain effects;
 };

@@ -1,5 +1,6 @@
 #include "Modulation.h"
 
+#include "PortableMath.h"
 #include "VoiceShape.h"
 #include "Wavetables.h"
 
@@ -41,13 +42,13 @@ VoiceModulation modulateVoice (const Voice& voice, const ChannelState& channel, 
     const float w = sin1 (tideVoiceRatio * voice.voicePhase + tidePhase + tideOffset);
 
     VoiceModulation m;
-    m.frequency = channel.pitchBend != 0.0f ? voice.frequency * std::exp2 (channel.pitchBend / 6.0f)
+    m.frequency = channel.pitchBend != 0.0f ? voice.frequency * portable::exp2 (channel.pitchBend / 6.0f)
                                             : voice.frequency;
 
     const float depth = std::min (orbit.driftDepth + wheelDrift * channel.modWheel, maxDriftDepth);
     const float halfSeparation = current[param::detune] / 2.0f;
-    m.frequencyA = m.frequency * std::exp2 ((driftCentsA * depth * t - halfSeparation) / 1200.0f);
-    m.frequencyB = m.frequency * std::exp2 ((driftCentsB * depth * w + halfSeparation) / 1200.0f);
+    m.frequencyA = m.frequency * portable::exp2 ((driftCentsA * depth * t - halfSeparation) / 1200.0f);
+    m.frequencyB = m.frequency * portable::exp2 ((driftCentsB * depth * w + halfSeparation) / 1200.0f);
 
     m.morph = (orbitMorph * t + tideMorph * w) * depth + orbit.spectralOffset + pressureMorph * channel.pressure;
     m.filterExponent = t * current[param::sweep] + pressureFilter * channel.pressure + wheelFilter * channel.modWheel;

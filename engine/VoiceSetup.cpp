@@ -1,5 +1,6 @@
 #include "VoiceSetup.h"
 
+#include "PortableMath.h"
 #include "Simd.h"
 #include "TableLanes.h"
 #include "VoiceShape.h"
@@ -43,7 +44,7 @@ LayerSetup setUpLayers (const VoiceModulation& modulation, const ParameterSnapsh
     const int station = std::min ((int) morph, numSpectra - 2);
     const int band = mirnBand (highest, rate);
     const float fC = f * current[param::haloTune];
-    const float cutoff = std::clamp (current[param::cutoff] * std::exp2 (modulation.filterExponent), minCutoffHz,
+    const float cutoff = std::clamp (current[param::cutoff] * portable::exp2 (modulation.filterExponent), minCutoffHz,
                                      maxCutoffShare * rate);
     const float* base = tableBase (*pass.tables);
 
@@ -69,7 +70,7 @@ LayerSetup setUpLayers (const VoiceModulation& modulation, const ParameterSnapsh
     s.gainFoundation = current[param::foundation] * foundationGain * fade (0.5f * f, rate);
     s.gainUpper = upperGain * fade (upperRatio * fC, rate);
     s.gainNoise = current[param::air] * noiseGain;
-    s.filterCoefficient = 1.0f - std::exp (-twoPi * cutoff / rate);
+    s.filterCoefficient = 1.0f - portable::exp (-twoPi * cutoff / rate);
     s.amplitude = modulation.amplitude;
     return s;
 }
@@ -128,7 +129,7 @@ F sineLanes (const float* sine, F p) noexcept
     return lookupLanes (sine, fraction);
 }
 
-// The library function for the first `used` lanes; the lanes after them
+// The scalar function for the first `used` lanes; the lanes after them
 // repeat the last one.
 template <typename Function>
 F eachLane (F x, int used, Function function) noexcept
@@ -142,12 +143,12 @@ F eachLane (F x, int used, Function function) noexcept
 
 F exp2Lanes (F x, int used) noexcept
 {
-    return eachLane (x, used, [] (float e) { return std::exp2 (e); });
+    return eachLane (x, used, [] (float e) { return portable::exp2 (e); });
 }
 
 F expLanes (F x, int used) noexcept
 {
-    return eachLane (x, used, [] (float e) { return std::exp (e); });
+    return eachLane (x, used, [] (float e) { return portable::exp (e); });
 }
 
 // mirnBand: the loop stops at the first band whose product reaches the
@@ -214,7 +215,7 @@ void setUpVoicesInLanes (const Voice* const* voices, int count, const Modulation
             const Voice& v = *voices[first + std::min (l, used - 1)];
             const ChannelState& channel = in.channels[v.channel];
             lanes.voicePhase[l] = v.voicePhase;
-            lanes.frequency[l] = channel.pitchBend != 0.0f ? v.frequency * std::exp2 (channel.pitchBend / 6.0f)
+            lanes.frequency[l] = channel.pitchBend != 0.0f ? v.frequency * portable::exp2 (channel.pitchBend / 6.0f)
                                                            : v.frequency;
             lanes.velocityGain[l] = v.velocityGain;
             lanes.depth[l] = std::min (in.orbit.driftDepth + wheelDrift * channel.modWheel, maxDriftDepth);

@@ -6,7 +6,6 @@ namespace mirn
 {
 namespace
 {
-const juce::String bankExtension = ".kx12bank";
 const juce::String defaultBankName = "Wendral bank";
 } // namespace
 
@@ -19,6 +18,4 @@ juce::File firstFreeBankFile (const juce::File& folder)
         file = folder.getChildFile (defaultBankName + " (" + juce::String (number) + ")" + bankExtension);
     return file;
 }
-
-juce::File bankFileForSaving (const juce::File& chosen) { return chosen.withFileExtension (bankExtension); }
 } // namespace mirn

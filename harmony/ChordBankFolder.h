@@ -7,14 +7,12 @@
 
 namespace mirn
 {
+constexpr const char* bankExtension = ".kx12bank";
+
 // The user's "Chord Banks" folder, beside the sound folder.
 juce::File chordBankFolder();
 
 // "Wendral bank.kx12bank" when folder has no such file, otherwise the first
 // of "Wendral bank (2).kx12bank", "Wendral bank (3).kx12bank" ... not taken.
 juce::File firstFreeBankFile (const juce::File& folder);
-
-// The file a save writes: the chosen name with its extension, whatever the
-// user typed, replaced by ".kx12bank".
-juce::File bankFileForSaving (const juce::File& chosen);
 } // namespace mirn

@@ -100,6 +100,32 @@ const std::array<EffectModule, numEffectModules>& effectModules()
     return modules;
 }
 
+namespace
+{
+constexpr std::array<ModulePair, numModulePairs> pairs {{
+    { "Echo / Diffuse space", { 0, 1 } },
+    { "Reverb / Chorus", { 2, 3 } },
+    { "Saturation / Flanger", { 4, 5 } },
+}};
+
+constexpr bool everyModuleInOnePair() noexcept
+{
+    for (int m = 0; m < numEffectModules; ++m)
+    {
+        int found = 0;
+        for (const auto& pair : pairs)
+            for (int shown : pair.modules)
+                found += shown == m ? 1 : 0;
+        if (found != 1)
+            return false;
+    }
+    return true;
+}
+static_assert (everyModuleInOnePair(), "a module the Space page would never show, or show twice");
+} // namespace
+
+const std::array<ModulePair, numModulePairs>& modulePairs() { return pairs; }
+
 int matchingModulePreset (int module, const std::array<float, maxModuleRows>& plainValues, int echoDivision) noexcept
 {
     if (module < 0 || module >= numEffectModules)

@@ -1,9 +1,10 @@
 #pragma once
 
 // The six effect modules of the Space page with eight named presets each, the
-// rule that tells which preset the current values match, and the text of the
-// echo readout. The tables are constant data built once on first use and safe
-// to read from any thread; only echoReadoutText allocates (message thread).
+// pairs in which the page shows them, the rule that tells which preset the
+// current values match, and the text of the echo readout. The tables are
+// constant data built once on first use and safe to read from any thread;
+// only echoReadoutText allocates (message thread).
 
 #include "common/SoundParameters.h"
 
@@ -16,7 +17,7 @@ namespace mirn
 constexpr int numEffectModules = 6;
 constexpr int presetsPerModule = 8;
 constexpr int maxModuleRows = 4;
-constexpr int numModulePages = numEffectModules / 2;
+constexpr int numModulePairs = 3;
 
 struct ModulePreset
 {
@@ -38,8 +39,15 @@ struct EffectModule
 
 const std::array<EffectModule, numEffectModules>& effectModules();
 
-// The module shown in preset box 0 or 1 while module page 0..2 is shown.
-constexpr int moduleInBox (int page, int box) noexcept { return 2 * page + box; }
+// Two modules that the Space page shows side by side, and the text that
+// chooses them. Every module is in exactly one pair.
+struct ModulePair
+{
+    const char* name;
+    std::array<int, 2> modules;   // indices of effectModules()
+};
+
+const std::array<ModulePair, numModulePairs>& modulePairs();
 
 // The first preset (0..7) whose values all lie within about half a step of the
 // row's interval of the given plain values (and, for the echo, whose division is

@@ -109,8 +109,12 @@ juce::File Sequence::exportDragClip (const juce::File& folder) const
     {
         const auto candidate = folder.getChildFile (number == 1 ? name + ".mid"
                                                                 : name + "(" + juce::String (number) + ").mid");
-        if (! candidate.exists() && ! candidate.isSymbolicLink())
-            return replaceFileAtomically (candidate, bytes.getData(), bytes.getSize()) ? candidate : juce::File();
+        // Another program dragging the same content may write the name first,
+        // and on Windows its write then makes this one fail: what counts is
+        // whether the file holds this clip afterwards.
+        if (! candidate.exists() && ! candidate.isSymbolicLink()
+            && replaceFileAtomically (candidate, bytes.getData(), bytes.getSize()))
+            return candidate;
 
         juce::MemoryBlock existing;
         if (readRegularFile (candidate, (juce::int64) bytes.getSize(), existing) == FileRead::ok && existing == bytes)

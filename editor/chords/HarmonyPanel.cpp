@@ -8,9 +8,6 @@ namespace
 {
 using Harmony = mirn::HarmonyEngine;
 
-const juce::Colour panelFill { 0xff151f31 };
-const juce::Colour captionColour { 0xffc0cde1 };
-
 constexpr int padChannel = 1;
 constexpr float padVelocity = 0.78f;
 constexpr float captionHeight = 14.0f;
@@ -96,9 +93,7 @@ HarmonyPanel::HarmonyPanel (MirnProcessor& owner) : processor (owner)
         slider.setTextBoxStyle (juce::Slider::TextBoxRight, false, 74, 24);
         slider.setNumDecimalPlacesToDisplay (3);
         slider.setTextValueSuffix (" s");
-        slider.setDoubleClickReturnValue (true, 0.0);
         slider.setTooltip (gapTooltip);
-        slider.setWantsKeyboardFocus (true);
     }
 
     connectActions();
@@ -167,13 +162,12 @@ void HarmonyPanel::buildControls()
 
 void HarmonyPanel::attachControls()
 {
-    auto& state = processor.parameters;
+    const auto parameter = [this] (int index) -> juce::RangedAudioParameter&
+    { return *processor.parameters.getParameter (Harmony::parameterId (index)); };
     for (int i = 0; i < numGaps; ++i)
-        gapAttachments[(size_t) i] = std::make_unique<SliderAttachment> (state, Harmony::parameterId (Harmony::firstGap + i),
-                                                                         gapSliders[(size_t) i]);
+        gapSliders[(size_t) i].attach (parameter (Harmony::firstGap + i), "s");
     for (int k = 0; k < numChoiceBoxes; ++k)
-        choiceAttachments[(size_t) k] = std::make_unique<ComboBoxAttachment> (
-            state, Harmony::parameterId (Harmony::firstChoice + k), choiceBoxes[(size_t) k]);
+        choiceBoxes[(size_t) k].attach (parameter (Harmony::firstChoice + k));
 }
 
 void HarmonyPanel::connectActions()
@@ -223,11 +217,11 @@ void HarmonyPanel::connectActions()
 //==============================================================================
 void HarmonyPanel::paint (juce::Graphics& g)
 {
-    g.setColour (panelFill);
+    g.setColour (mirn::palette::pageFill);
     g.fillRoundedRectangle (getLocalBounds().toFloat(), 7.0f);
 
     g.setFont (mirn::skinFont (captionHeight));
-    g.setColour (captionColour);
+    g.setColour (mirn::palette::chordsCaption);
     const auto caption = [&g] (const juce::Component& control, const juce::String& text)
     { g.drawText (text, control.getX(), control.getY() - 21, control.getWidth(), 20, juce::Justification::centredLeft, true); };
 
@@ -307,6 +301,10 @@ void HarmonyPanel::selectPad (int pad)
     editPadBox.setSelectedId (editedPad + 1, juce::dontSendNotification);
     padDegreeBox.setSelectedId (padDegree (editedPad) + 1, juce::dontSendNotification);
     padFormulaBox.setSelectedId (padShape (editedPad) + 1, juce::dontSendNotification);
+
+    const auto parameter = [this] (int index) { return processor.parameters.getParameter (Harmony::parameterId (index)); };
+    padDegreeBox.setMenuParameter (parameter (Harmony::firstPadDegree + editedPad));
+    padFormulaBox.setMenuParameter (parameter (Harmony::firstPadShape + editedPad));
 }
 
 int HarmonyPanel::padDegree (int pad) const
@@ -374,30 +372,14 @@ void HarmonyPanel::fileBank (bool save)
     const auto folder = mirn::chordBankFolder();
     folder.createDirectory(); // a folder that cannot be made shows in the dialog itself
 
-    if (save)
-        bankChooser = std::make_unique<juce::FileChooser> ("Save chord bank", mirn::firstFreeBankFile (folder),
-                                                           "*.kx12bank", true);
-    else
-        bankChooser = std::make_unique<juce::FileChooser> ("Open chord bank", folder, "*.kx12bank;*.q24bank", true);
-
-    using Flags = juce::FileBrowserComponent::FileChooserFlags;
-    const int dialogFlags = save ? (Flags::saveMode | Flags::canSelectFiles | Flags::warnAboutOverwriting)
-                           : (Flags::openMode | Flags::canSelectFiles);
-
-    bankChooser->launchAsync (dialogFlags,
-                              [panel = juce::Component::SafePointer<HarmonyPanel> (this), save] (const juce::FileChooser& chooser)
-                              {
-                                  if (panel != nullptr)
-                                      panel->useBankFile (chooser.getResult(), save);
-                              });
+    const auto request = save ? mirn::FileDialog::Request { "Save chord bank", "*.kx12bank", mirn::firstFreeBankFile (folder),
+                                                            mirn::bankExtension }
+                              : mirn::FileDialog::Request { "Open chord bank", "*.kx12bank;*.q24bank", folder, {} };
+    bankDialog.open (request, [this, save] (const juce::File& file) { useBankFile (file, save); });
 }
 
-void HarmonyPanel::useBankFile (const juce::File& chosen, bool save)
+void HarmonyPanel::useBankFile (const juce::File& file, bool save)
 {
-    if (chosen == juce::File())
-        return;
-
-    const auto file = save ? mirn::bankFileForSaving (chosen) : chosen;
     const bool ok = save ? processor.harmony.writeBank (file) : processor.harmony.readBank (file);
     infoLabel.setText (ok ? file.getFileName() : juce::String (bankFailed), juce::dontSendNotification);
     refresh();

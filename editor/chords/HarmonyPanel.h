@@ -9,6 +9,9 @@
 // with nothing new reads 26 values and does nothing else.
 
 #include "core/MirnProcessor.h"
+#include "editor/FileDialog.h"
+#include "editor/controls/ChoiceBox.h"
+#include "editor/controls/ControlSlider.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -38,10 +41,10 @@ public:
     // "Chord Banks" folder; the chosen file goes to useBankFile.
     void fileBank (bool save);
 
-    // What follows the dialog: reads or writes the chosen bank and reports
-    // the file's name or the failure in the info line. An empty file (the
-    // dialog was cancelled) does nothing. A failed read changes no parameter.
-    void useBankFile (const juce::File& chosen, bool save);
+    // What follows the dialog: reads or writes the bank (a file to write has
+    // its extension already) and reports the file's name or the failure in
+    // the info line. A failed read changes no parameter.
+    void useBankFile (const juce::File& file, bool save);
 
     // The chord setup view (false) or the timing view (true).
     void setTimingView (bool on);
@@ -51,9 +54,6 @@ public:
     void selectPad (int pad);
 
 private:
-    using SliderAttachment = juce::AudioProcessorValueTreeState::SliderAttachment;
-    using ComboBoxAttachment = juce::AudioProcessorValueTreeState::ComboBoxAttachment;
-
     static constexpr int numPads = mirn::HarmonyEngine::numPads;
     static constexpr int numGaps = mirn::HarmonyEngine::numGaps;
     static constexpr int numChoiceBoxes = 8; // "playMode" .. "outsideScale"
@@ -73,23 +73,19 @@ private:
     std::array<std::atomic<float>*, numWatched> watched {};
 
     juce::TextButton timingButton;
-    std::array<juce::Slider, numGaps> gapSliders;
-    std::array<juce::ComboBox, numChoiceBoxes> choiceBoxes;
-    juce::ComboBox progressionBox, editPadBox, padDegreeBox, padFormulaBox;
+    std::array<mirn::ControlSlider, numGaps> gapSliders;
+    std::array<mirn::ChoiceBox, numChoiceBoxes> choiceBoxes;
+    mirn::ChoiceBox progressionBox, editPadBox, padDegreeBox, padFormulaBox;
     juce::TextButton openBankButton, saveBankButton, releasePadsButton, latchButton;
     std::array<juce::TextButton, numPads> padButtons;
     juce::Label infoLabel;
-
-    // Declared after the controls so that they are destroyed first.
-    std::array<std::unique_ptr<SliderAttachment>, numGaps> gapAttachments;
-    std::array<std::unique_ptr<ComboBoxAttachment>, numChoiceBoxes> choiceAttachments;
 
     std::array<bool, numPads> padDown {};
     std::array<bool, numPads> padSounding {};
     std::array<float, numWatched> lastValues;
     int editedPad = 0;
     bool timingView = false;
-    std::unique_ptr<juce::FileChooser> bankChooser;
+    mirn::FileDialog bankDialog { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HarmonyPanel)
 };

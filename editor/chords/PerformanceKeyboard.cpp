@@ -7,22 +7,12 @@
 
 namespace
 {
+namespace palette = mirn::palette;
 using Harmony = mirn::HarmonyEngine;
 
-const juce::Colour tonicMarker = mirn::palette::amber;
-const juce::Colour scaleMarker = mirn::palette::blue;
-const juce::Colour whiteKeyBase { 0xffb5c3c0 };
-const juce::Colour blackKeyBase { 0xff152027 };
-const juce::Colour keyInk { 0xff30384a };        // white-key edges and octave names
-const juce::Colour blackShadow { 0x4304070e };
-const juce::Colour blackBody { 0xff070b12 };
-const juce::Colour blackTopHigh { 0xff121927 };
-const juce::Colour blackTopLow { 0xff3d485c };
-const juce::Colour blackTopEdge { 0x709aa6c0 };
-const juce::Colour downDot { 0xff39281b };
+const juce::Colour tonicMarker = palette::amber;
+const juce::Colour scaleMarker = palette::blue;
 
-// The white-key gradient, top to bottom, with its two inner stops.
-constexpr juce::uint32 whiteTop = 0xffdadfe9, whiteAt28 = 0xffe6ebf3, whiteAt89 = 0xfff9f8f6, whiteBottom = 0xff949cad;
 
 // "keyboardKeys" in choice order: how many keys, and the lowest one at "Centre".
 struct KeyboardSize
@@ -37,6 +27,9 @@ constexpr KeyboardSize keyboardSizes[] = {
 static_assert (std::size (keyboardSizes) == Harmony::choiceCounts[Harmony::keyboardKeys]);
 
 constexpr int centreOctave = 2; // the "Centre" index of "keyboardOctave"
+
+// Heights of the octave names under the C keys.
+constexpr float nameHeight = 12.0f, smallestNameHeight = 9.0f, stackedNameHeight = 10.0f;
 constexpr float keyboardWidth = 718.0f;
 
 int readChoice (const std::atomic<float>* value, int kind)
@@ -59,10 +52,10 @@ PerformanceKeyboard::PerformanceKeyboard (MirnProcessor& owner)
     setScrollButtonsVisible (false);
     setOctaveForMiddleC (4);
     setVelocity (0.76f, true);
-    setColour (whiteNoteColourId, whiteKeyBase);
-    setColour (blackNoteColourId, blackKeyBase);
-    setColour (keyDownOverlayColourId, mirn::palette::amber.withMultipliedAlpha (0.82f));
-    setColour (mouseOverKeyOverlayColourId, mirn::palette::blue.withMultipliedAlpha (0.48f));
+    setColour (whiteNoteColourId, palette::whiteKeyBase);
+    setColour (blackNoteColourId, palette::blackKeyBase);
+    setColour (keyDownOverlayColourId, palette::amber.withMultipliedAlpha (0.82f));
+    setColour (mouseOverKeyOverlayColourId, palette::blue.withMultipliedAlpha (0.48f));
     setName ("Performance keyboard");
     setTitle ("Performance keyboard");
     updateFromProcessor();
@@ -144,28 +137,53 @@ void PerformanceKeyboard::drawWhiteNote (int note, juce::Graphics& g, juce::Rect
     const auto marker = markerColour (note);
     const auto tint = down ? tonicMarker : isOver ? scaleMarker : marker;
     const float amount = tint.isTransparent() ? 0.0f : down ? 0.94f : isOver ? 0.58f : 0.26f;
-    const auto mix = [tint, amount] (juce::uint32 argb) { return juce::Colour (argb).interpolatedWith (tint, amount); };
+    const auto mix = [tint, amount] (juce::Colour c) { return c.interpolatedWith (tint, amount); };
 
-    juce::ColourGradient gradient = juce::ColourGradient::vertical (mix (whiteTop), area.getY(), mix (whiteBottom),
-                                                                    area.getBottom());
-    gradient.addColour (0.28, mix (whiteAt28));
-    gradient.addColour (0.89, mix (whiteAt89));
+    juce::ColourGradient gradient = juce::ColourGradient::vertical (mix (palette::whiteKeyTop), area.getY(),
+                                                                    mix (palette::whiteKeyBottom), area.getBottom());
+    gradient.addColour (0.28, mix (palette::whiteKeyAt28));
+    gradient.addColour (0.89, mix (palette::whiteKeyAt89));
     g.setGradientFill (gradient);
     g.fillRect (area);
 
-    g.setColour (keyInk);
+    g.setColour (palette::keyInk);
     g.fillRect (area.withWidth (1.0f));
 
-    if (note % 12 == 0 && area.getWidth() > 15.0f)
-    {
-        auto textArea = area.toNearestInt();
-        textArea.setHeight (textArea.getHeight() - 5);
-        g.setFont (mirn::skinFont (12.0f));
-        g.drawText (juce::MidiMessage::getMidiNoteName (note, true, true, getOctaveForMiddleC()), textArea,
-                    juce::Justification::centredBottom, true);
-    }
+    if (note % 12 == 0)
+        drawOctaveName (g, note, area);
 
     drawMarkerAndDot (g, area, marker, down);
+}
+
+// Every C carries its name: in the 12-unit font where the key is wide enough,
+// smaller on narrower keys (88 keys), and on keys too narrow even for that
+// (128 keys) the letter above the octave number.
+void PerformanceKeyboard::drawOctaveName (juce::Graphics& g, int note, juce::Rectangle<float> key) const
+{
+    const auto name = juce::MidiMessage::getMidiNoteName (note, true, true, getOctaveForMiddleC());
+    const auto area = key.toNearestInt().withTrimmedBottom (5);
+    const float room = (float) area.getWidth() - 1.0f;   // beside the key's edge line
+
+    auto font = mirn::skinFont (nameHeight);
+    const float width = font.getStringWidthFloat (name);
+    if (width > room)
+        font.setHeight (juce::jmax (smallestNameHeight, nameHeight * room / width));
+    g.setColour (palette::keyInk);
+
+    if (font.getStringWidthFloat (name) <= room)
+    {
+        g.setFont (font);
+        g.drawText (name, area, juce::Justification::centredBottom, false);
+        return;
+    }
+
+    font.setHeight (stackedNameHeight);
+    const auto octave = name.fromFirstOccurrenceOf ("C", false, false);
+    if (font.getStringWidthFloat (octave) > room)
+        return;
+    g.setFont (font);
+    g.drawText (octave, area, juce::Justification::centredBottom, false);
+    g.drawText ("C", area.withTrimmedBottom (juce::roundToInt (font.getHeight() * 0.95f)), juce::Justification::centredBottom, false);
 }
 
 void PerformanceKeyboard::drawBlackNote (int note, juce::Graphics& g, juce::Rectangle<float> area, bool isDown,
@@ -174,19 +192,19 @@ void PerformanceKeyboard::drawBlackNote (int note, juce::Graphics& g, juce::Rect
     const bool down = isDown || soundingNotes.contains (note);
     const float x = area.getX(), y = area.getY(), width = area.getWidth(), height = area.getHeight();
 
-    g.setColour (blackShadow);
+    g.setColour (palette::blackKeyShadow);
     g.fillRoundedRectangle (x, y + 2.0f, std::max (width + 2.0f, 0.0f), std::max (height, 0.0f), 1.8f);
-    g.setColour (blackBody);
+    g.setColour (palette::blackKeyBody);
     g.fillRoundedRectangle (area, 1.8f);
 
     const float topX = x + 1.4f;
     const float topWidth = std::max (width - 2.8f, 0.0f);
     const float topHeight = std::max (height - (down ? 2.0f : 5.0f), 0.0f);
-    const auto low = down ? tonicMarker : isOver ? scaleMarker : blackTopLow;
-    g.setGradientFill (juce::ColourGradient::vertical (blackTopHigh, y, low, y + topHeight));
+    const auto low = down ? tonicMarker : isOver ? scaleMarker : palette::blackKeyTopLow;
+    g.setGradientFill (juce::ColourGradient::vertical (palette::blackKeyTopHigh, y, low, y + topHeight));
     g.fillRoundedRectangle (topX, y, topWidth, topHeight, 1.4f);
 
-    g.setColour (blackTopEdge);
+    g.setColour (palette::blackKeyTopEdge);
     g.fillRect (topX, y + topHeight - 1.0f, topWidth, 1.0f);
 
     drawMarkerAndDot (g, area, markerColour (note), down);
@@ -206,7 +224,7 @@ void PerformanceKeyboard::drawMarkerAndDot (juce::Graphics& g, juce::Rectangle<f
     {
         const float radius = juce::jlimit (1.0f, 3.2f, area.getWidth() * 0.16f);
         const auto centre = juce::Point<float> (area.getCentreX(), area.getY() + area.getHeight() * 0.72f);
-        g.setColour (downDot);
+        g.setColour (palette::keyDownDot);
         g.fillEllipse (juce::Rectangle<float> (2.0f * radius, 2.0f * radius).withCentre (centre));
     }
 }

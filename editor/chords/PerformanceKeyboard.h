@@ -33,6 +33,7 @@ public:
 
 private:
     juce::Colour markerColour (int note) const;
+    void drawOctaveName (juce::Graphics&, int note, juce::Rectangle<float> key) const;
     void drawMarkerAndDot (juce::Graphics&, juce::Rectangle<float> area, juce::Colour marker, bool down) const;
     void repaintKeys (mirn::NoteSet changed);
 

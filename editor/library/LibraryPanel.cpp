@@ -9,16 +9,9 @@
 
 namespace
 {
-const juce::Colour background { 0xff0c1220 };
-const juce::Colour accent = mirn::palette::amber;
-const juce::Colour muted { 0xffbac7dc };
-const juce::Colour bright { 0xfff6f5f2 };
-const juce::Colour blueText = mirn::palette::blue;
-
-const juce::Colour currentRowColour { 0xff30384b };
-const juce::Colour selectedRowColour { 0xff202d48 };
-const juce::Colour oddRowColour { 0xff151e30 };
-const juce::Colour evenRowColour { 0xff111a2b };
+namespace palette = mirn::palette;
+const juce::Colour accent = palette::amber;
+const juce::Colour blueText = palette::blue;
 
 constexpr int rowHeight = 36;
 constexpr int starColumnWidth = 40;
@@ -50,7 +43,7 @@ LibraryPanel::LibraryPanel (const juce::File& folder)
     searchBox.setTitle ("Find sounds");
     searchBox.setFont (mirn::skinFont (16.0f));
     searchBox.setIndents (10, 7);
-    searchBox.setTextToShowWhenEmpty ("Search names, families and descriptions", muted);
+    searchBox.setTextToShowWhenEmpty ("Search names, families and descriptions", palette::muted);
     // Return with no results is left to whoever holds the panel.
     searchBox.setEscapeAndReturnKeysConsumed (false);
     searchBox.onTextChange = [this] { refilter(); };
@@ -276,19 +269,21 @@ void LibraryPanel::paintListBoxItem (int row, juce::Graphics& g, int width, int 
     const auto& entry = entries[(size_t) index];
     const bool current = index == currentEntry;
 
-    g.fillAll (current ? currentRowColour : selected ? selectedRowColour : (row % 2 == 1 ? oddRowColour : evenRowColour));
+    g.fillAll (current    ? palette::currentRow
+               : selected ? palette::selectedRow
+                          : (row % 2 == 1 ? palette::oddRow : palette::evenRow));
 
     mirn::drawFavouriteStar (g, { 20.0f, (float) height * 0.5f }, entry.favourite);
 
     g.setFont (nameFont);
-    g.setColour (current ? accent : bright);
+    g.setColour (current ? accent : palette::bright);
     g.drawText (entry.name, 43, 0, 213, height, juce::Justification::centredLeft, true);
 
     g.setFont (textFont);
     g.setColour (blueText);
     g.drawText (entry.family, 264, 0, 138, height, juce::Justification::centredLeft, true);
 
-    g.setColour (muted);
+    g.setColour (palette::muted);
     g.drawText (entry.description, 410, 0, juce::jmax (0, width - 6 - 410), height, juce::Justification::centredLeft, true);
 }
 
@@ -309,9 +304,24 @@ void LibraryPanel::listBoxItemDoubleClicked (int row, const juce::MouseEvent& ev
 }
 
 //==============================================================================
+void LibraryPanel::SearchField::paintOverChildren (juce::Graphics& g)
+{
+    juce::TextEditor::paintOverChildren (g);
+
+    // The framework hides the hint while the box has the focus; a search box
+    // keeps it until something is typed.
+    if (hasKeyboardFocus (false) && isEmpty())
+    {
+        g.setColour (palette::muted);
+        g.setFont (getFont());
+        g.drawText (getTextToShowWhenEmpty(), getLeftIndent(), getTopIndent(), getWidth() - getLeftIndent(),
+                    getHeight() - getTopIndent(), getJustificationType(), true);
+    }
+}
+
 void LibraryPanel::paint (juce::Graphics& g)
 {
-    g.fillAll (background);
+    g.fillAll (palette::inset);
 
     g.setFont (mirn::skinFont (19.0f, true));
     g.setColour (accent);
@@ -320,14 +330,14 @@ void LibraryPanel::paint (juce::Graphics& g)
     g.setFont (textFont);
     if (visibleRows.empty())
     {
-        g.setColour (muted);
+        g.setColour (palette::muted);
         g.drawText (noMatchesText, 0, emptyStripTop, getWidth(), emptyStripHeight, juce::Justification::centred, true);
     }
 
     g.setColour (blueText);
     g.drawText (hintText, hintArea, juce::Justification::centredLeft, true);
 
-    g.setColour (muted);
+    g.setColour (palette::muted);
     g.drawText (status.isNotEmpty() ? status : juce::String (mouseHelpText), statusArea,
                 juce::Justification::centredLeft, true);
 

@@ -8,6 +8,7 @@
 // Message thread only; it allocates as it lists and filters, and rebuild()
 // and toggleFavourite() touch the disk.
 
+#include "editor/controls/ChoiceBox.h"
 #include "library/LibraryEntries.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -63,6 +64,12 @@ private:
         bool keyPressed (const juce::KeyPress& key) override { return (onKey && onKey (key)) || Control::keyPressed (key); }
     };
 
+    // The search box, whose hint stays while it is empty, also with the focus.
+    struct SearchField : juce::TextEditor
+    {
+        void paintOverChildren (juce::Graphics&) override;
+    };
+
     int getNumRows() override;
     void paintListBoxItem (int row, juce::Graphics&, int width, int height, bool selected) override;
     void listBoxItemClicked (int row, const juce::MouseEvent&) override;
@@ -85,8 +92,8 @@ private:
     juce::String status;
     juce::StringArray families;
 
-    KeysFirst<juce::TextEditor> searchBox;
-    juce::ComboBox familyBox;
+    KeysFirst<SearchField> searchBox;
+    mirn::ChoiceBox familyBox;
     juce::TextButton favouritesToggle { "Favourites" };
     juce::TextButton resetButton { "Reset" };
     juce::TextButton doneButton { "Done" };

@@ -1,19 +1,11 @@
 #include "Cell.h"
 
-#include "StepsColours.h"
 #include "editor/Fonts.h"
 #include "editor/Palette.h"
 
 namespace
 {
-namespace colours = mirn::stepsColours;
-
-const juce::Colour soundingBottom { 0xff223552 };
-const juce::Colour restBottom { 0xff0e1929 };
-const juce::Colour inactiveBottom { 0xff131e2f };
-const juce::Colour silentTint { 0xff283c5a };
-const juce::Colour inactiveNumber { 0xff7c8da8 };
-const juce::Colour velocityTrack { 0xff475977 };
+namespace palette = mirn::palette;
 
 constexpr int dragThreshold = 3; // pixels before a drag sets the velocity
 constexpr int maxVelocity = 127;
@@ -119,21 +111,21 @@ void SequencePanel::Cell::mouseDoubleClick (const juce::MouseEvent&)
 
 void SequencePanel::Cell::paintButton (juce::Graphics& g, bool highlighted, bool)
 {
-    const auto& amber = mirn::palette::amber;
-    const auto& blue = mirn::palette::blue;
+    const auto& amber = palette::amber;
+    const auto& blue = palette::blue;
     const auto bounds = getLocalBounds().toFloat().reduced (1.0f);
     const bool sounding = sounds();
 
-    auto bottom = sounding ? soundingBottom : look.active ? restBottom : inactiveBottom;
+    auto bottom = sounding ? palette::cellSoundingBottom : look.active ? palette::cellRestBottom : palette::cellInactiveBottom;
     if (highlighted)
         bottom = bottom.brighter (0.11f);
-    const auto tint = ! sounding ? silentTint : look.selected || look.playing ? amber : blue;
+    const auto tint = ! sounding ? palette::cellSilentTint : look.selected || look.playing ? amber : blue;
     const float share = look.playing ? 0.38f : sounding ? 0.1f + (float) look.velocity * 0.00068f : 0.07f;
     g.setGradientFill (juce::ColourGradient::vertical (bottom.interpolatedWith (tint, share), bounds.getY(),
                                                        bottom, bounds.getBottom()));
     g.fillRoundedRectangle (bounds, 5.0f);
 
-    g.setColour (look.selected ? amber : look.playing ? blue : colours::outline);
+    g.setColour (look.selected ? amber : look.playing ? blue : palette::buttonOutline);
     g.drawRoundedRectangle (bounds.reduced (0.6f), 5.0f, look.selected ? 1.4f : 1.0f);
 
     if (look.playing)
@@ -143,7 +135,7 @@ void SequencePanel::Cell::paintButton (juce::Graphics& g, bool highlighted, bool
     }
 
     g.setFont (mirn::skinFont (13.0f));
-    g.setColour (! look.active ? inactiveNumber : index % 4 == 0 ? amber : colours::label);
+    g.setColour (! look.active ? palette::cellInactiveNumber : index % 4 == 0 ? amber : palette::stepsLabel);
     g.drawText (juce::String (index + 1), juce::Rectangle<float> (6.0f, 2.0f, 22.0f, 14.0f),
                 juce::Justification::centredLeft, false);
 
@@ -155,7 +147,7 @@ void SequencePanel::Cell::paintButton (juce::Graphics& g, bool highlighted, bool
     }
 
     g.setFont (mirn::skinFont (16.0f, true));
-    g.setColour (dragging ? amber : sounding ? colours::noteText : colours::label);
+    g.setColour (dragging ? amber : sounding ? palette::stepsNoteText : palette::stepsLabel);
     g.drawText (centreText(), juce::Rectangle<float> (3.0f, 12.0f, (float) getWidth() - 6.0f, 20.0f),
                 juce::Justification::centred, false);
 
@@ -163,7 +155,7 @@ void SequencePanel::Cell::paintButton (juce::Graphics& g, bool highlighted, bool
     {
         const float length = bounds.getWidth() - 10.0f;
         const juce::Rectangle<float> track (6.0f, bounds.getBottom() - 6.0f, length, 2.5f);
-        g.setColour (velocityTrack);
+        g.setColour (palette::velocityTrack);
         g.fillRoundedRectangle (track, 1.0f);
         g.setColour (tint);
         g.fillRoundedRectangle (track.withWidth ((float) juce::jmin (look.velocity, maxVelocity) * length / 127.0f), 1.0f);

@@ -2,7 +2,6 @@
 
 #include "Cell.h"
 #include "DragButton.h"
-#include "StepsColours.h"
 #include "editor/Fonts.h"
 #include "editor/Palette.h"
 
@@ -19,33 +18,36 @@ const juce::String customPattern { "Custom" };
 const juce::String playText { "Play pattern" }, stopText { "Stop pattern" };
 const juce::String restText { "Rest" }, enableText { "Enable" };
 
+// The unit is the one typed values are read in.
 struct SettingSlider
 {
     Sequence::Setting setting;
     const char* name;
     const char* suffix;
+    const char* unit;
 };
 
 constexpr SettingSlider settingRows[] = {
-    { Sequence::tempoSetting, "Tempo", "" },
-    { Sequence::lengthSetting, "Steps", "" },
-    { Sequence::rootSetting, "Root (MIDI)", "" },
-    { Sequence::swingSetting, "Swing", "%" },
+    { Sequence::tempoSetting, "Tempo", "", "" },
+    { Sequence::lengthSetting, "Steps", "", "" },
+    { Sequence::rootSetting, "Root (MIDI)", "", "" },
+    { Sequence::swingSetting, "Swing", "%", "%" },
 };
 
 struct StepSlider
 {
     const char* name;
     const char* suffix;
+    const char* unit;
 };
 
 // In step field order: pitch, velocity, gate, repeats, octave.
 constexpr StepSlider stepRows[Sequence::numStepFields] = {
-    { "Pitch (semitones)", "" },
-    { "Velocity", "" },
-    { "Gate", "%" },
-    { "Repeats", "" },
-    { "Octave", "" },
+    { "Pitch (semitones)", "", "st" },
+    { "Velocity", "", "" },
+    { "Gate", "%", "%" },
+    { "Repeats", "", "" },
+    { "Octave", "", "oct" },
 };
 
 const juce::Rectangle<int> statusArea { 569, 205, 360, 27 };
@@ -68,7 +70,6 @@ void makeSlider (juce::Slider& slider, const juce::String& name, const juce::Str
     slider.setSliderStyle (juce::Slider::LinearHorizontal);
     slider.setTextBoxStyle (juce::Slider::TextBoxRight, false, 46, 22);
     slider.setTextValueSuffix (suffix);
-    slider.setWantsKeyboardFocus (true); // arrow keys step the value
 }
 
 bool startFileDrag (const juce::File& file, juce::Component& source)
@@ -98,13 +99,11 @@ SequencePanel::SequencePanel (MirnProcessor& processor)
 
     nameControl (clockBox, "Sequence clock");
     clockBox.addItemList ({ "Off", "Internal", "Host" }, 1);
-    clockAttachment = std::make_unique<juce::ComboBoxParameterAttachment> (
-        parameter (Sequence::settingParameterId (Sequence::clockSetting)), clockBox);
+    clockBox.attach (parameter (Sequence::settingParameterId (Sequence::clockSetting)));
 
     nameControl (divisionBox, "Step division");
     divisionBox.addItemList (Sequence::divisionNames(), 1);
-    divisionAttachment = std::make_unique<juce::ComboBoxParameterAttachment> (
-        parameter (Sequence::settingParameterId (Sequence::divisionSetting)), divisionBox);
+    divisionBox.attach (parameter (Sequence::settingParameterId (Sequence::divisionSetting)));
 
     for (auto* box : { &patternBox, &clockBox, &divisionBox })
         addAndMakeVisible (box);
@@ -112,8 +111,7 @@ SequencePanel::SequencePanel (MirnProcessor& processor)
     for (size_t i = 0; i < settingSliders.size(); ++i)
     {
         makeSlider (settingSliders[i], settingRows[i].name, settingRows[i].suffix);
-        settingAttachments[i] = std::make_unique<juce::SliderParameterAttachment> (
-            parameter (Sequence::settingParameterId (settingRows[i].setting)), settingSliders[i]);
+        settingSliders[i].attach (parameter (Sequence::settingParameterId (settingRows[i].setting)), settingRows[i].unit);
         addAndMakeVisible (settingSliders[i]);
     }
 
@@ -165,7 +163,6 @@ SequencePanel::SequencePanel (MirnProcessor& processor)
 
 SequencePanel::~SequencePanel()
 {
-    fileChooser.reset();
     stopTimer();
     endCellDrags();
     // Disarm first, so a key played meanwhile is still applied below.
@@ -230,7 +227,7 @@ void SequencePanel::showPatternName()
 void SequencePanel::selectStep (int index)
 {
     index = juce::jlimit (0, mirn::numPatternSteps - 1, index);
-    const bool reattach = index != selectedStep || stepAttachments[0] == nullptr;
+    const bool reattach = index != selectedStep || stepSliders[0].getParameter() == nullptr;
     selectedStep = index;
     sequence.recordStep = isEditModeOn() ? index : -1;
     sequence.applyRecordedKeys();
@@ -246,12 +243,7 @@ void SequencePanel::selectStep (int index)
 void SequencePanel::attachStepSliders()
 {
     for (int field = 0; field < Sequence::numStepFields; ++field)
-    {
-        auto& attachment = stepAttachments[(size_t) field];
-        attachment.reset();
-        attachment = std::make_unique<juce::SliderParameterAttachment> (
-            parameter (Sequence::stepParameterId (selectedStep, field)), stepSliders[(size_t) field]);
-    }
+        stepSliders[(size_t) field].attach (parameter (Sequence::stepParameterId (selectedStep, field)), stepRows[field].unit);
 }
 
 void SequencePanel::setEditMode (bool on)
@@ -292,39 +284,25 @@ void SequencePanel::toggleTransport()
 }
 
 //==============================================================================
-SequencePanel::FileDialog SequencePanel::dialogFor (bool save, bool midi)
+mirn::FileDialog::Request SequencePanel::dialogFor (bool save, bool midi)
 {
     const auto folder = Sequence::patternFolder();
     if (! save)
-        return { "Open sequence", "*.kx12seq;*.q24seq", folder,
-                 juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles };
+        return { "Open sequence", "*.kx12seq;*.q24seq", folder, {} };
 
     const juce::String extension = midi ? ".mid" : ".kx12seq";
     return { midi ? "Export MIDI pattern" : "Save sequence", "*" + extension,
-             folder.getChildFile ("Wendral pattern" + extension).getNonexistentSibling (true),
-             juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
-                 | juce::FileBrowserComponent::warnAboutOverwriting };
+             folder.getChildFile ("Wendral pattern" + extension).getNonexistentSibling (true), extension };
 }
 
 void SequencePanel::browse (bool save, bool midi)
 {
     Sequence::patternFolder().createDirectory();
-    const auto dialog = dialogFor (save, midi);
-    fileChooser = std::make_unique<juce::FileChooser> (dialog.title, dialog.start, dialog.patterns);
-    fileChooser->launchAsync (dialog.flags,
-                              [page = juce::Component::SafePointer<SequencePanel> (this), save, midi] (const juce::FileChooser& chooser)
-                              {
-                                  if (page != nullptr)
-                                      page->fileChosen (save, midi, chooser.getResult());
-                              });
+    fileDialog.open (dialogFor (save, midi), [this, save, midi] (const juce::File& file) { useFile (save, midi, file); });
 }
 
-void SequencePanel::fileChosen (bool save, bool midi, const juce::File& chosen)
+void SequencePanel::useFile (bool save, bool midi, const juce::File& file)
 {
-    if (chosen == juce::File())
-        return;
-
-    const auto file = save ? chosen.withFileExtension (midi ? "mid" : "kx12seq") : chosen;
     sequence.applyRecordedKeys();
     const bool done = ! save ? sequence.loadPattern (file) : midi ? sequence.writeMidiFile (file) : sequence.savePattern (file);
     setStatus (done ? file.getFileName() : fileFailure);
@@ -401,12 +379,11 @@ void SequencePanel::resized()
 
 void SequencePanel::paint (juce::Graphics& g)
 {
-    namespace colours = mirn::stepsColours;
-    g.setColour (colours::panel);
+    g.setColour (mirn::palette::pageFill);
     g.fillRoundedRectangle (getLocalBounds().toFloat(), 7.0f);
 
     g.setFont (mirn::skinFont (14.0f));
-    g.setColour (colours::label);
+    g.setColour (mirn::palette::stepsLabel);
     auto caption = [&g] (const juce::Component& control, const juce::String& text)
     { g.drawText (text, captionArea (control), juce::Justification::centredLeft, true); };
     caption (patternBox, "Pattern bank");

@@ -9,6 +9,9 @@
 // with nothing new repaints nothing.
 
 #include "core/MirnProcessor.h"
+#include "editor/FileDialog.h"
+#include "editor/controls/ChoiceBox.h"
+#include "editor/controls/ControlSlider.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -35,21 +38,12 @@ public:
 
     // "Open" is (false, false), "Save" (true, false), "MIDI..." (true, true).
     void browse (bool save, bool midi);
-    // What a dialog closing with `chosen` does; an empty file is a cancel.
-    void fileChosen (bool save, bool midi, const juce::File& chosen);
 
     // Exports the drag clip and hands it to externalDrag.
     void startMidiDrag();
 
     // The dialog browse() opens for (save, midi).
-    struct FileDialog
-    {
-        juce::String title;
-        juce::String patterns;
-        juce::File start; // folder to open in, or the proposed file when saving
-        int flags;
-    };
-    static FileDialog dialogFor (bool save, bool midi);
+    static mirn::FileDialog::Request dialogFor (bool save, bool midi);
 
     // Starts an external drag of one file from the source component; true when
     // it started. The framework's file drag unless replaced.
@@ -65,6 +59,7 @@ public:
 
 private:
     void timerCallback() override;
+    void useFile (bool save, bool midi, const juce::File&);
     void toggleRest();
     void toggleTransport();
     void attachStepSliders();
@@ -80,19 +75,15 @@ private:
     std::array<std::atomic<float>*, mirn::Sequence::numSettings> settingValues {};
     int selectedStep = 0;
     juce::String status;
-    std::unique_ptr<juce::FileChooser> fileChooser;
+    mirn::FileDialog fileDialog { *this };
 
-    juce::ComboBox patternBox, clockBox, divisionBox;
-    std::array<juce::Slider, 4> settingSliders;
-    std::array<juce::Slider, mirn::Sequence::numStepFields> stepSliders;
+    mirn::ChoiceBox patternBox, clockBox, divisionBox;
+    std::array<mirn::ControlSlider, 4> settingSliders;
+    std::array<mirn::ControlSlider, mirn::Sequence::numStepFields> stepSliders;
     std::array<std::unique_ptr<Cell>, mirn::numPatternSteps> cells;
     juce::TextButton restButton { "Rest" }, transportButton { "Play pattern" }, openButton { "Open" },
         saveButton { "Save" }, midiButton { "MIDI..." }, editModeButton { "Edit mode: Off" };
     std::unique_ptr<DragButton> dragButton;
-
-    std::unique_ptr<juce::ComboBoxParameterAttachment> clockAttachment, divisionAttachment;
-    std::array<std::unique_ptr<juce::SliderParameterAttachment>, 4> settingAttachments;
-    std::array<std::unique_ptr<juce::SliderParameterAttachment>, mirn::Sequence::numStepFields> stepAttachments;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SequencePanel)
 };

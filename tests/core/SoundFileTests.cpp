@@ -2,20 +2,29 @@
 
 #include "core/SoundFiles.h"
 
+#if JUCE_LINUX
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#endif
+#if ! JUCE_WINDOWS
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace statetest;
 
 namespace
 {
 // Sets or clears the immutable flag of a folder, which stops even the
-// superuser from creating files in it. Returns false where unsupported.
+// superuser from creating files in it. Returns false where unsupported
+// (Linux alone has the flag).
 bool setImmutable (const juce::File& folder, bool immutable)
 {
+#if ! JUCE_LINUX
+    juce::ignoreUnused (folder, immutable);
+    return false;
+#else
     const int fd = ::open (folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY);
     if (fd < 0)
         return false;
@@ -28,6 +37,7 @@ bool setImmutable (const juce::File& folder, bool immutable)
     }
     ::close (fd);
     return ok;
+#endif
 }
 
 juce::String versionOneDocument()
@@ -113,17 +123,14 @@ TEST_F (SoundFiles, SaveThenOpenRestoresTheSoundButKeepsMasterAndPattern)
     EXPECT_EQ (p.editorWidth.load(), 1400);
 }
 
-TEST_F (SoundFiles, ChosenNameGetsTheSoundExtension)
+TEST_F (SoundFiles, SavingNamesTheSoundAfterItsFile)
 {
-    const auto target = mirn::soundFileForSaving (sounds().getChildFile ("Nebula.txt"));
-    EXPECT_EQ (target.getFileName(), "Nebula.kx12");
-    EXPECT_EQ (mirn::soundFileForSaving (sounds().getChildFile ("Nebula")).getFileName(), "Nebula.kx12");
-
+    const auto target = sounds().getChildFile ("Nebula.kx12");
     MirnProcessor p;
     ASSERT_TRUE (p.saveSoundFile (target));
     EXPECT_TRUE (target.existsAsFile());
-    EXPECT_FALSE (sounds().getChildFile ("Nebula.txt").exists());
     EXPECT_EQ (p.currentSoundName(), "Nebula");
+    EXPECT_EQ (p.factoryIndex.load(), -1);
 }
 
 TEST_F (SoundFiles, SavingOverAFileReplacesItCompletely)
@@ -142,6 +149,9 @@ TEST_F (SoundFiles, SavingOverAFileReplacesItCompletely)
 
 TEST_F (SoundFiles, SavingKeepsLinksAndPermissions)
 {
+#if JUCE_WINDOWS
+    GTEST_SKIP() << "links and permission bits are POSIX ones";
+#else
     struct Case
     {
         const char* what;
@@ -186,6 +196,7 @@ TEST_F (SoundFiles, SavingKeepsLinksAndPermissions)
         EXPECT_EQ (modeOf (real), c.mode);
         EXPECT_EQ (elsewhere.getNumberOfChildFiles (juce::File::findFiles), 1) << "no temporary file is left";
     }
+#endif
 }
 
 TEST_F (SoundFiles, FailedSaveKeepsTheOldFileAndTheSound)

@@ -1,16 +1,16 @@
 // Every reader of a user file meets things that only carry a file's name: a
 // FIFO, endless devices, a socket, a loop of links, a folder. Each is refused
-// at once as a file that could not be opened, and nothing changes; a regular
-// file reached through a link still reads.
+// at once as a file that could not be opened, and nothing changes; no writer
+// replaces such a thing; a regular file reached through a link still reads.
 
 #include "StateTestSupport.h"
 
 #include "library/Favourites.h"
 #include "support/SpecialFiles.h"
 
-#include <sys/stat.h>
-
 #if ! JUCE_WINDOWS
+
+#include <sys/stat.h>
 
 using namespace statetest;
 

@@ -7,33 +7,10 @@ namespace mirn::test
 {
 namespace
 {
-// Every effect on, with the longest and most resonant settings.
-ParameterSnapshot everythingOn()
-{
-    auto p = ParameterSnapshot::defaults();
-    p[param::echo] = 100.0f;
-    p[param::feedback] = 82.0f;
-    p[param::echoTime] = 1400.0f;
-    p[param::space] = 100.0f;
-    p[param::decay] = 30.0f;
-    p[param::damping] = 0.0f;
-    p[param::roomMix] = 100.0f;
-    p[param::roomSize] = 100.0f;
-    p[param::chorusMix] = 100.0f;
-    p[param::satMix] = 100.0f;
-    p[param::satDrive] = 30.0f;
-    p[param::satBias] = 75.0f;
-    p[param::flangerMix] = 100.0f;
-    p[param::flangerFeedback] = -82.0f;
-    p[param::master] = 6.0f;
-    p[param::width] = 140.0f;
-    return p;
-}
-
 // A short tail: nothing audible should remain of it after a few seconds.
 ParameterSnapshot shortTail()
 {
-    auto p = everythingOn();
+    auto p = withEveryEffectAtItsMost();
     p[param::feedback] = 0.0f;
     p[param::decay] = 0.5f;
     p[param::roomMix] = 0.0f;
@@ -62,7 +39,7 @@ TEST (Robustness, LongTailsStayFiniteAtEveryRate)
 {
     for (const float rate : { 8000.0f, 44100.0f, 96000.0f, 192000.0f, 384000.0f })
     {
-        const auto s = renderTail (rate, everythingOn(), 8.0);
+        const auto s = renderTail (rate, withEveryEffectAtItsMost(), 8.0);
         size_t bad = 0;
         for (const auto* channel : { &s.left, &s.right })
             for (const float x : *channel)
@@ -88,8 +65,8 @@ TEST (Robustness, ShortTailsFallFarBelowHearing)
 TEST (Robustness, LongCallsAreSplitIntoPasses)
 {
     const float rate = 48000.0f;
-    ChainRig whole (rate, everythingOn());
-    ChainRig passes (rate, everythingOn());
+    ChainRig whole (rate, withEveryEffectAtItsMost());
+    ChainRig passes (rate, withEveryEffectAtItsMost());
     Signal a (4000), b (4000);
     addNoise (a.left, 0, a.size(), 0.5f, 11);
     addNoise (a.right, 0, a.size(), 0.5f, 12);

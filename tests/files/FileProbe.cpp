@@ -10,6 +10,7 @@
 #include "core/MirnProcessor.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace
 {

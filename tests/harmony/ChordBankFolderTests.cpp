@@ -17,10 +17,6 @@ TEST (ChordBankFolder, LivesBesideTheSoundsAndOffersTheFirstFreeNumberedName)
     ASSERT_TRUE (folder.getChildFile ("Wendral bank (2).kx12bank").create());
     EXPECT_EQ (mirn::firstFreeBankFile (folder).getFileName(), "Wendral bank (3).kx12bank");
 
-    for (auto [typed, written] : { std::pair { "night.txt", "night.kx12bank" }, { "night", "night.kx12bank" },
-                                   { "night.kx12bank", "night.kx12bank" }, { "a.b.q24bank", "a.b.kx12bank" } })
-        EXPECT_EQ (mirn::bankFileForSaving (folder.getChildFile (typed)).getFileName(), written) << typed;
-
     mirn::setUserDataFolderForTesting ({});
     root.getFile().deleteRecursively();
 }

@@ -2,7 +2,9 @@
 
 #include "common/UserFolders.h"
 
+#if ! JUCE_WINDOWS
 #include <sys/resource.h>
+#endif
 
 #include <csignal>
 #include <functional>
@@ -11,6 +13,30 @@ using mirn::HarmonyEngine;
 
 namespace
 {
+// Runs write while the operating system refuses every byte past the first
+// maxBytes of any file this process writes. False where there is no such
+// limit (Windows has none), and write is not run.
+bool withFileSizeLimit (juce::int64 maxBytes, const std::function<void()>& write)
+{
+#if JUCE_WINDOWS
+    juce::ignoreUnused (maxBytes, write);
+    return false;
+#else
+    rlimit saved {};
+    if (getrlimit (RLIMIT_FSIZE, &saved) != 0)
+        return false;
+    auto* previousHandler = std::signal (SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = (rlim_t) maxBytes;
+    const bool limited = setrlimit (RLIMIT_FSIZE, &small) == 0;
+    if (limited)
+        write();
+    setrlimit (RLIMIT_FSIZE, &saved);
+    std::signal (SIGXFSZ, previousHandler);
+    return limited;
+#endif
+}
+
 class ChordBanks : public HarmonyFixture
 {
 protected:
@@ -249,18 +275,11 @@ TEST_F (ChordBanks, InterruptedWriteLeavesTheOldFileIntact)
     ASSERT_TRUE (processor.harmony.writeBank (file));
     const auto original = file.loadFileAsString();
 
-    // Cut the write short: the operating system refuses every byte past the
-    // first 64 of any file this process writes.
+    // Cut the write short after its first 64 bytes.
     setCustomBank();
-    rlimit saved {};
-    ASSERT_EQ (getrlimit (RLIMIT_FSIZE, &saved), 0);
-    auto* previousHandler = std::signal (SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    ASSERT_EQ (setrlimit (RLIMIT_FSIZE, &small), 0);
-    const bool written = processor.harmony.writeBank (file);
-    setrlimit (RLIMIT_FSIZE, &saved);
-    std::signal (SIGXFSZ, previousHandler);
+    bool written = true;
+    if (! withFileSizeLimit (64, [&] { written = processor.harmony.writeBank (file); }))
+        GTEST_SKIP() << "no file size limit on this system";
 
     EXPECT_FALSE (written);
     EXPECT_EQ (file.loadFileAsString(), original);

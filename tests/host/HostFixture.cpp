@@ -9,7 +9,13 @@
 #include <cmath>
 #include <cstdio>
 #include <thread>
+
+#if JUCE_WINDOWS
+#include <windows.h>
+#include <psapi.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace host
 {
@@ -29,9 +35,17 @@ const juce::PluginDescription* pluginDescription()
 {
     static const auto description = []() -> std::unique_ptr<juce::PluginDescription>
     {
+        // The framework's Windows host opens the module itself, which a
+        // bundle keeps in Contents/x86_64-win, as Windows hosts look for it.
+        auto module = juce::File (bundlePath());
+#if JUCE_WINDOWS
+        if (module.isDirectory())
+            module = module.getChildFile ("Contents/x86_64-win").getChildFile (module.getFileName());
+#endif
+
         juce::VST3PluginFormat format;
         juce::OwnedArray<juce::PluginDescription> found;
-        format.findAllTypesForFile (found, bundlePath());
+        format.findAllTypesForFile (found, module.getFullPathName());
         if (found.size() != 1)
             return nullptr;
         return std::make_unique<juce::PluginDescription> (*found[0]);
@@ -127,6 +141,21 @@ void runAudioThread (const std::function<void()>& audioWork, const std::function
     audio.join();
 }
 
+juce::MidiBuffer chordNoteOns()
+{
+    juce::MidiBuffer midi;
+    for (int note : { 48, 55, 62, 67 })
+        midi.addEvent (juce::MidiMessage::noteOn (1, note, (juce::uint8) 100), 0);
+    return midi;
+}
+
+void waitForBlocks (const std::atomic<int>& blocks, int count)
+{
+    const int until = blocks + count;
+    while (blocks < until)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+}
+
 void OutputMeter::measure (const juce::AudioBuffer<float>& buffer, int numSamples)
 {
     for (int c = 0; c < buffer.getNumChannels(); ++c)
@@ -158,6 +187,27 @@ std::unique_ptr<juce::XmlElement> sessionDocument (const juce::MemoryBlock& host
         return nullptr;
     const auto component = componentState (*hostDocument);
     return juce::AudioProcessor::getXmlFromBinary (component.getData(), (int) component.getSize());
+}
+
+std::map<juce::String, juce::String> savedValues (juce::AudioPluginInstance& plugin)
+{
+    juce::MemoryBlock state;
+    plugin.getStateInformation (state);
+    std::map<juce::String, juce::String> values;
+    const auto document = sessionDocument (state);
+    if (document == nullptr)
+        return values;
+
+    for (int i = 0; i < document->getNumAttributes(); ++i)
+        values[document->getAttributeName (i)] = document->getAttributeValue (i);
+    int elements = 1;
+    for (auto* child : document->getChildIterator())
+    {
+        values["PARAM " + child->getStringAttribute ("id")] = child->getStringAttribute ("value");
+        elements += 1 + child->getNumChildElements();
+    }
+    values["elements"] = juce::String (elements);
+    return values;
 }
 
 juce::MemoryBlock withSessionDocument (const juce::MemoryBlock& hostState, const juce::XmlElement& document)
@@ -192,6 +242,12 @@ juce::MemoryBlock withSessionBlock (const juce::MemoryBlock& hostState, const ju
 
 size_t residentBytes()
 {
+#if JUCE_WINDOWS
+    PROCESS_MEMORY_COUNTERS counters {};
+    if (! GetProcessMemoryInfo (GetCurrentProcess(), &counters, sizeof (counters)))
+        return 0;
+    return counters.WorkingSetSize;
+#else
     long pages = 0, resident = 0;
     if (auto* statm = std::fopen ("/proc/self/statm", "r"))
     {
@@ -200,6 +256,7 @@ size_t residentBytes()
         std::fclose (statm);
     }
     return (size_t) resident * (size_t) sysconf (_SC_PAGESIZE);
+#endif
 }
 } // namespace host
 

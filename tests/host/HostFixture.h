@@ -9,7 +9,9 @@
 
 #include "support/ExpectedLayout.h"
 
+#include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace host
@@ -50,6 +52,12 @@ void setShortTail (juce::AudioPluginInstance& plugin);
 // on this (the message) thread until audioWork has returned.
 void runAudioThread (const std::function<void()>& audioWork, const std::function<void()>& messageWork = {});
 
+// The note-ons of the chord the host checks hold: C3, G3, D4 and G4.
+juce::MidiBuffer chordNoteOns();
+
+// Runs the message loop until the audio thread has counted count more blocks.
+void waitForBlocks (const std::atomic<int>& blocks, int count);
+
 // Peak and finiteness over everything rendered.
 struct OutputMeter
 {
@@ -61,6 +69,11 @@ struct OutputMeter
 
 // The plug-in's own state document inside the host's state block.
 std::unique_ptr<juce::XmlElement> sessionDocument (const juce::MemoryBlock& hostState);
+
+// The instrument's saved state by name: the root attributes, each parameter's
+// value ("PARAM <id>"), and how many elements there are, in any order. Empty
+// when the state holds no document.
+std::map<juce::String, juce::String> savedValues (juce::AudioPluginInstance& plugin);
 
 // The host's state block with its plug-in document replaced by the given one.
 juce::MemoryBlock withSessionDocument (const juce::MemoryBlock& hostState, const juce::XmlElement& document);

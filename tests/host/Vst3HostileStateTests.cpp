@@ -9,34 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <map>
 
 namespace
 {
 constexpr size_t sessionBlockLimit = 1048576; // the largest block the instrument reads
-
-// The instrument's saved state by name: the root attributes, each parameter's
-// value, and how many elements there are, in any order.
-std::map<juce::String, juce::String> savedValues (juce::AudioPluginInstance& plugin)
-{
-    juce::MemoryBlock state;
-    plugin.getStateInformation (state);
-    std::map<juce::String, juce::String> values;
-    const auto document = host::sessionDocument (state);
-    if (document == nullptr)
-        return values;
-
-    for (int i = 0; i < document->getNumAttributes(); ++i)
-        values[document->getAttributeName (i)] = document->getAttributeValue (i);
-    int elements = 1;
-    for (auto* child : document->getChildIterator())
-    {
-        values["PARAM " + child->getStringAttribute ("id")] = child->getStringAttribute ("value");
-        elements += 1 + child->getNumChildElements();
-    }
-    values["elements"] = juce::String (elements);
-    return values;
-}
 
 TEST (HostHostileState, KeepsPlayingAndKeepsItsStateThroughHostileSessions)
 {
@@ -51,7 +27,7 @@ TEST (HostHostileState, KeepsPlayingAndKeepsItsStateThroughHostileSessions)
     const auto own = host::sessionDocument (original);
     ASSERT_NE (own, nullptr);
     const auto document = own->toString().toStdString();
-    const auto valuesBefore = savedValues (*plugin);
+    const auto valuesBefore = host::savedValues (*plugin);
     ASSERT_FALSE (valuesBefore.empty());
 
     std::atomic<int> blocks { 0 };
@@ -62,9 +38,7 @@ TEST (HostHostileState, KeepsPlayingAndKeepsItsStateThroughHostileSessions)
         [&]
         {
             juce::AudioBuffer<float> buffer (2, blockSize);
-            juce::MidiBuffer midi;
-            for (int note : { 48, 55, 62, 67 })
-                midi.addEvent (juce::MidiMessage::noteOn (1, note, (juce::uint8) 100), 0);
+            auto midi = host::chordNoteOns();
 
             float stretchPeak = 0.0f;
             for (int b = 0; restoring; ++b)
@@ -85,13 +59,7 @@ TEST (HostHostileState, KeepsPlayingAndKeepsItsStateThroughHostileSessions)
         },
         [&]
         {
-            auto waitForBlocks = [&] (int count)
-            {
-                const int until = blocks + count;
-                while (blocks < until)
-                    juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
-            };
-
+            auto waitForBlocks = [&] (int count) { host::waitForBlocks (blocks, count); };
             waitForBlocks (warmUpBlocks);
             for (const auto& hostile : hostile::cases)
             {
@@ -99,7 +67,7 @@ TEST (HostHostileState, KeepsPlayingAndKeepsItsStateThroughHostileSessions)
                 const auto block = host::withSessionBlock (original, hostile::binaryBlock (text));
                 EXPECT_FALSE (block.isEmpty()) << hostile.what;
                 plugin->setStateInformation (block.getData(), (int) block.getSize());
-                EXPECT_TRUE (savedValues (*plugin) == valuesBefore) << hostile.what << ": the state changed";
+                EXPECT_TRUE (host::savedValues (*plugin) == valuesBefore) << hostile.what << ": the state changed";
                 waitForBlocks (blocksBetweenCases);
             }
             waitForBlocks (2 * blocksBetweenCases);

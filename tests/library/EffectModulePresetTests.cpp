@@ -36,9 +36,6 @@ TEST (EffectModules, EachModuleCoversItsRowsOfTheSoundTable)
         EXPECT_EQ (module.rowCount, expected[m].rowCount) << module.name;
         EXPECT_EQ (module.setsEchoDivision(), m == 0) << module.name;
     }
-
-    EXPECT_EQ (moduleInBox (0, 0), 0);
-    EXPECT_EQ (moduleInBox (2, 1), 5);
 }
 
 TEST (EffectModules, EchoPresetsChooseTheirClockDivisions)

@@ -55,7 +55,8 @@ TEST (FavouriteMarkers, AreNamedByTheSixtyFourBitHashOfTheKey)
         EXPECT_EQ (mirn::favouriteMarkerName (c.key), c.marker) << c.key;
         EXPECT_EQ ((juce::int64) mirn::stringHash64 (c.key), c.key.hashCode64()) << c.key;
     }
-    EXPECT_EQ (mirn::userSoundKey (juce::File ("/tmp/My Pad.kx12")), "/tmp/My Pad.kx12");
+    const auto userSound = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("My Pad.kx12");
+    EXPECT_EQ (mirn::userSoundKey (userSound), userSound.getFullPathName());
 }
 
 TEST (FavouriteMarkers, OnlyAFileHoldingExactlyOneIsAFavourite)

@@ -327,6 +327,29 @@ TEST (RealtimeSafetyScenes, HostTransportAndInternalClockWithSyncedEcho)
     rig.expectAudioThreadClean();
 }
 
+TEST (RealtimeSafetyScenes, RecoveringFromAFaultInTheEngine)
+{
+    RealtimeRig rig;
+    rig.prepare ({ 48000.0, 512, 2 });
+    rt::setPlain (rig.processor, "echo", 80.0f);
+    rt::setPlain (rig.processor, "roomMix", 60.0f);
+    rt::Performer performer (5, {});
+
+    for (int round = 0; round < 10; ++round)
+    {
+        for (int block = 0; block < 20; ++block)
+        {
+            performer.perform (rig.midi, 512);
+            ASSERT_TRUE (rig.render (512));
+        }
+        rig.processor.injectEngineFaultForTesting (round % 2 == 0 ? mirn::Engine::FaultSite::voices
+                                                                  : mirn::Engine::FaultSite::effects);
+        ASSERT_TRUE (rig.render (512));
+    }
+    EXPECT_GE (rig.processor.nonFiniteRecoveries(), 5u);
+    rig.expectAudioThreadClean();
+}
+
 TEST (RealtimeSafetyScenes, OnScreenKeyboardFloodIsMergedWithoutGrowingBuffers)
 {
     RealtimeRig rig;
@@ -374,7 +397,7 @@ TEST (RealtimeSafetyScenes, AnOpenEditorPollingAndPaintingBetweenBlocks)
             editor->tick();
         if (block % 100 == 0)
         {
-            editor->showPage (block / 100 % MirnEditor::numPages);
+            editor->showPage (static_cast<mirn::Page> (block / 100 % mirn::numPages));
             juce::Graphics g (picture);
             editor->paintEntireComponent (g, true);
         }

@@ -90,6 +90,10 @@ inline const Case cases[] = {
     { "20,000 copies of the last child, or as many as the size limit holds",
       [] (const std::string& d, size_t limit) { return withRepeatedLastChild (d, 20000, limit); },
       Case::loadsWhereChildrenAreFoundById },
+    // A value tree decodes it by allocating (size_t) -1 bytes.
+    { "a binary attribute with a negative length",
+      [] (const std::string& d, size_t) { return insideLastChild (d, "<a base64:data=\"-1.ABCDEFGH\"/>"); },
+      Case::refused },
 };
 
 // What copyXmlToBinary makes of a document: magic, length, the text, a zero.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
 
 namespace
 {
@@ -26,12 +27,20 @@ RunResult runRenderer (const juce::StringArray& arguments, int timeLimitMs = 120
     RunResult result;
     if (! process.start (command, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
         return result;
+    // The output is read while the program runs: a pipe holds only a few
+    // kilobytes on some systems, and a program that fills it waits for a reader.
+    auto output = std::async (std::launch::async, [&process] { return process.readAllProcessOutput(); });
+    if (output.wait_for (std::chrono::milliseconds (timeLimitMs)) != std::future_status::ready)
+    {
+        process.kill();
+        return result;
+    }
+    result.output = output.get();
     if (! process.waitForProcessToFinish (timeLimitMs))
     {
         process.kill();
         return result;
     }
-    result.output = process.readAllProcessOutput();
     result.exitCode = (int) process.getExitCode();
     return result;
 }

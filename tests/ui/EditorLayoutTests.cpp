@@ -6,6 +6,7 @@
 
 #include "common/SoundParameters.h"
 #include "editor/Fonts.h"
+#include "editor/LiveResizeCache.h"
 #include "editor/chords/HarmonyPanel.h"
 #include "editor/steps/SequencePanel.h"
 
@@ -52,7 +53,8 @@ TEST_F (EditorLayout, EveryComponentSitsWhereTheLayoutPutsItAtEachWindowSize)
         const auto transform = juce::AffineTransform::scale (size.scale).translated (size.offsetX, 0.0f);
         const auto expectAt = [&] (juce::Component& c, juce::Rectangle<int> design, const juce::String& what)
         {
-            EXPECT_EQ (c.getBoundsInParent(), design.transformedBy (transform)) << what << " at " << size.width << " x " << size.height;
+            EXPECT_EQ (editor->getLocalArea (&c, c.getLocalBounds()), design.transformedBy (transform))
+                << what << " at " << size.width << " x " << size.height;
         };
 
         for (const auto& p : headerAndHero)
@@ -87,21 +89,31 @@ TEST_F (EditorLayout, SizeLimitsAspectAndTheStoredWidth)
 
 TEST_F (EditorLayout, EachPageShowsItsControlsAndPanels)
 {
+    using mirn::Page;
     struct Case
     {
-        int page, modules;     // modules: the "Space modules" item, 0 to leave it
+        Page page;
+        int modules;           // the "Space modules" item, 0 to leave it
         int firstRow;          // of the eight page controls, -1 for none
         bool echoSync, harmony, sequence, moduleControls;
     };
     const Case cases[] {
-        { .page = 0, .modules = 0, .firstRow = 0, .echoSync = false, .harmony = false, .sequence = false, .moduleControls = false },
-        { .page = 1, .modules = 0, .firstRow = 8, .echoSync = false, .harmony = false, .sequence = false, .moduleControls = false },
-        { .page = 2, .modules = 1, .firstRow = 16, .echoSync = true, .harmony = false, .sequence = false, .moduleControls = true },
-        { .page = 2, .modules = 2, .firstRow = 25, .echoSync = false, .harmony = false, .sequence = false, .moduleControls = true },
-        { .page = 2, .modules = 3, .firstRow = 33, .echoSync = false, .harmony = false, .sequence = false, .moduleControls = true },
-        { .page = 3, .modules = 0, .firstRow = -1, .echoSync = false, .harmony = true, .sequence = false, .moduleControls = false },
-        { .page = 4, .modules = 0, .firstRow = -1, .echoSync = false, .harmony = false, .sequence = true, .moduleControls = false },
-        { .page = 9, .modules = 0, .firstRow = -1, .echoSync = false, .harmony = false, .sequence = true, .moduleControls = false },
+        { .page = Page::layers, .modules = 0, .firstRow = 0, .echoSync = false, .harmony = false, .sequence = false, .moduleControls = false },
+        { .page = Page::motion, .modules = 0, .firstRow = 8, .echoSync = false, .harmony = false, .sequence = false, .moduleControls = false },
+        { .page = Page::space, .modules = 1, .firstRow = 16, .echoSync = true, .harmony = false, .sequence = false, .moduleControls = true },
+        { .page = Page::space, .modules = 2, .firstRow = 25, .echoSync = false, .harmony = false, .sequence = false, .moduleControls = true },
+        { .page = Page::space, .modules = 3, .firstRow = 33, .echoSync = false, .harmony = false, .sequence = false, .moduleControls = true },
+        { .page = Page::chords, .modules = 0, .firstRow = -1, .echoSync = false, .harmony = true, .sequence = false, .moduleControls = false },
+        { .page = Page::steps, .modules = 0, .firstRow = -1, .echoSync = false, .harmony = false, .sequence = true, .moduleControls = false },
+    };
+
+    // Shown in the window: visible, and so is every parent up to the editor.
+    const auto shown = [this] (const juce::Component& c)
+    {
+        for (auto* p = &c; p != editor.get(); p = p->getParentComponent())
+            if (p == nullptr || ! p->isVisible())
+                return false;
+        return true;
     };
 
     auto* harmony = findChild (*editor, [] (juce::Component& c) { return dynamic_cast<HarmonyPanel*> (&c) != nullptr; });
@@ -113,29 +125,28 @@ TEST_F (EditorLayout, EachPageShowsItsControlsAndPanels)
         if (c.modules != 0)
             box ("Space modules").setSelectedId (c.modules, juce::sendNotificationSync);
         editor->showPage (c.page);
-        const auto what = "page " + std::to_string (c.page) + " modules " + std::to_string (c.modules);
-        EXPECT_EQ (editor->controlRowBase(), c.firstRow) << what;
+        const auto what = "page " + std::to_string ((int) c.page) + " modules " + std::to_string (c.modules);
 
         for (int k = 0; k < mirn::numSoundParameters; ++k)
         {
             const bool always = k == mirn::param::master || k == mirn::param::orbitDepth;
             const bool onPage = c.firstRow >= 0 && k >= c.firstRow && k < c.firstRow + 8;
-            EXPECT_EQ (slider (k).isVisible(), always || onPage) << what << " row " << k;
-            EXPECT_EQ (editor->control (k).label.isVisible(), (always || onPage) && k != mirn::param::master) << what << " row " << k;
+            EXPECT_EQ (shown (slider (k)), always || onPage) << what << " row " << k;
+            EXPECT_EQ (shown (editor->control (k).label), (always || onPage) && k != mirn::param::master) << what << " row " << k;
         }
-        EXPECT_EQ (slider (MirnEditor::echoSyncControl).isVisible(), c.echoSync) << what;
-        EXPECT_EQ (harmony->isVisible(), c.harmony) << what;
-        EXPECT_EQ (sequence->isVisible(), c.sequence) << what;
-        EXPECT_EQ (box ("Space modules").isVisible(), c.moduleControls) << what;
-        for (int i = 0; i < MirnEditor::numPages; ++i)
+        EXPECT_EQ (shown (slider (mirn::echoSyncControl)), c.echoSync) << what;
+        EXPECT_EQ (shown (*harmony), c.harmony) << what;
+        EXPECT_EQ (shown (*sequence), c.sequence) << what;
+        EXPECT_EQ (shown (box ("Space modules")), c.moduleControls) << what;
+        for (int i = 0; i < mirn::numPages; ++i)
             EXPECT_EQ (button (juce::StringArray { "Layers", "Motion", "Space", "Chords", "Steps" }[i]).getToggleState(),
-                       i == juce::jlimit (0, 4, c.page)) << what;
+                       i == (int) c.page) << what;
     }
 }
 
 TEST_F (EditorLayout, PageControlsFollowTheGrid)
 {
-    editor->showPage (0);
+    editor->showPage (mirn::Page::layers);
     for (int j = 0; j < 8; ++j)
     {
         const int x = (j / 4) * 478 + (j % 4) * 114 + 25;
@@ -144,13 +155,13 @@ TEST_F (EditorLayout, PageControlsFollowTheGrid)
     }
 
     // The echo pair makes room for the clock division between "Echo time" and "Repeats".
-    editor->showPage (2);
+    editor->showPage (mirn::Page::space);
     const int narrowX[] { 21, 113, 297, 389 };
     for (int j = 0; j < 4; ++j)
         EXPECT_EQ (slider (16 + j).getBounds(), juce::Rectangle<int> (narrowX[j], 394, 92, 126)) << j;
     EXPECT_EQ (slider (20).getBounds(), juce::Rectangle<int> (503, 394, 108, 126));
-    EXPECT_EQ (slider (MirnEditor::echoSyncControl).getBounds(), juce::Rectangle<int> (205, 394, 92, 126));
-    EXPECT_EQ (editor->control (MirnEditor::echoSyncControl).label.getBounds(), juce::Rectangle<int> (205, 372, 92, 24));
+    EXPECT_EQ (slider (mirn::echoSyncControl).getBounds(), juce::Rectangle<int> (205, 394, 92, 126));
+    EXPECT_EQ (editor->control (mirn::echoSyncControl).label.getBounds(), juce::Rectangle<int> (205, 372, 92, 24));
 }
 
 TEST_F (EditorLayout, ControlsHaveSpokenTitlesAndFocusMovesInLayoutOrder)
@@ -170,9 +181,9 @@ TEST_F (EditorLayout, ControlsHaveSpokenTitlesAndFocusMovesInLayoutOrder)
     EXPECT_EQ (titleOf (named ("Flight path")), "Flight path");
     for (int k = 0; k < mirn::numSoundParameters; ++k)
         EXPECT_EQ (titleOf (slider (k)), juce::String (mirn::soundParameters()[(size_t) k].name)) << k;
-    EXPECT_EQ (titleOf (slider (MirnEditor::echoSyncControl)), "Clock division");
+    EXPECT_EQ (titleOf (slider (mirn::echoSyncControl)), "Clock division");
 
-    editor->showPage (1);
+    editor->showPage (mirn::Page::motion);
     const auto traverser = editor->createKeyboardFocusTraverser();
     std::vector<juce::String> order;
     for (auto* c : traverser->getAllComponents (editor.get()))
@@ -191,6 +202,18 @@ TEST_F (EditorLayout, ControlsHaveSpokenTitlesAndFocusMovesInLayoutOrder)
             shown.push_back (title);
     EXPECT_EQ (shown, layoutOrder);
     EXPECT_EQ (std::find (order.begin(), order.end(), "Foundation"), order.end()) << "a hidden control takes focus";
+
+    // On the Space page each preset box comes just before the controls under it.
+    box ("Space modules").setSelectedId (2, juce::sendNotificationSync);
+    editor->showPage (mirn::Page::space);
+    const auto components = editor->createKeyboardFocusTraverser()->getAllComponents (editor.get());
+    const auto position = [&] (juce::Component& c) { return std::find (components.begin(), components.end(), &c) - components.begin(); };
+    const std::vector<juce::Component*> spaceOrder {
+        &named ("Space modules"), &named ("Reverb presets"), &slider (mirn::param::roomMix), &slider (mirn::param::roomWidth),
+        &named ("Chorus presets"), &slider (mirn::param::chorusMix), &slider (mirn::param::chorusSpread), &named ("Keyboard size")
+    };
+    for (size_t i = 1; i < spaceOrder.size(); ++i)
+        EXPECT_LT (position (*spaceOrder[i - 1]), position (*spaceOrder[i])) << titleOf (*spaceOrder[i]);
 }
 
 // Slider text boxes take their font and colours when they are made; every page
@@ -204,9 +227,11 @@ TEST_F (EditorLayout, EverySliderValueBoxIsDrawnByTheSkin)
             sliders.push_back (s);
         return false;
     });
-    ASSERT_GE (sliders.size(), (size_t) MirnEditor::numControls + 7 + 9) << "the sound controls, the gaps, the Steps sliders";
+    ASSERT_GE (sliders.size(), (size_t) mirn::numSoundControls + 7 + 9) << "the sound controls, the gaps, the Steps sliders";
 
-    const auto skinFace = mirn::skinFont (15.0f).getTypefaceName();
+    // Rotary boxes are bold; an embedded bold face may carry a name of its own.
+    const juce::StringArray skinFaces { mirn::skinFont (15.0f).getTypefaceName(),
+                                        mirn::skinFont (15.0f, true).getTypefaceName() };
     for (auto* s : sliders)
     {
         const juce::Label* box = nullptr;
@@ -215,8 +240,43 @@ TEST_F (EditorLayout, EverySliderValueBoxIsDrawnByTheSkin)
                 box = label;
         ASSERT_NE (box, nullptr) << s->getName();
         const auto what = (s->getTitle().isNotEmpty() ? s->getTitle() : s->getName()).toStdString();
-        EXPECT_EQ (box->getFont().getTypefaceName(), skinFace) << what;
+        EXPECT_TRUE (skinFaces.contains (box->getFont().getTypefaceName())) << what << ": " << box->getFont().getTypefaceName();
         EXPECT_EQ (box->getFont().getHeight(), 15.0f) << what;
         EXPECT_EQ (box->findColour (juce::Label::outlineColourId).getAlpha(), 0) << what;
     }
+}
+
+// A drag of the window's corner shows the last picture stretched; once the
+// size rests the window shows the editor painted afresh at its new size.
+TEST_F (EditorLayout, AfterADragOfTheWindowsSizeTheWindowShowsTheEditorAtItsNewSize)
+{
+    juce::Component host;   // the host's window around the editor
+    host.addAndMakeVisible (*editor);
+    const auto paintAt = [&] (int width)
+    {
+        const int height = juce::roundToInt (width * 660.0 / 980.0);
+        host.setSize (width, height);
+        editor->setSize (width, height);
+        juce::Image window (juce::Image::RGB, width, height, true);
+        juce::Graphics g (window);
+        host.paintEntireComponent (g, false);
+        return window;
+    };
+
+    paintAt (980);
+    auto* cache = dynamic_cast<mirn::LiveResizeCache*> (editor->getCachedComponentImage());
+    ASSERT_NE (cache, nullptr);
+    for (int width = 1000; width <= 1200; width += 20)
+        paintAt (width);
+    EXPECT_TRUE (cache->isStretching());
+
+    ASSERT_TRUE (pumpUntil ([&] { return ! cache->isStretching(); }));
+    const auto shown = paintAt (1200);
+    const auto direct = snapshot (*editor);
+    int differing = 0;
+    for (int y = 0; y < shown.getHeight(); y += 7)
+        for (int x = 0; x < shown.getWidth(); x += 7)
+            differing += shown.getPixelAt (x, y).getPixelARGB().getNativeARGB() != direct.getPixelAt (x, y).withAlpha (1.0f).getPixelARGB().getNativeARGB();
+    EXPECT_EQ (differing, 0);
+    host.removeChildComponent (editor.get());
 }

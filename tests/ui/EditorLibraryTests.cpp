@@ -64,12 +64,12 @@ TEST_F (EditorLibrary, BrowseOpensTheLibraryOverThePageAndClosesBackToIt)
     processor->loadFactorySound (0);
     ticks (1);
 
-    editor->showPage (4);
+    editor->showPage (mirn::Page::steps);
     click ("Browse");
     EXPECT_TRUE (library().isVisible());
     EXPECT_TRUE (button ("Browse").getToggleState());
     EXPECT_FALSE (steps.isVisible()) << "the Steps page hides under the library";
-    EXPECT_EQ (editor->page(), 4);
+    EXPECT_EQ (editor->page(), mirn::Page::steps);
     EXPECT_EQ (library().getEntries().size(), (size_t) mirn::numFactorySounds + 1);
     EXPECT_EQ (library().getEntries().back().name, "Nebula");
     EXPECT_TRUE (named ("Find sounds").hasKeyboardFocus (false));
@@ -80,7 +80,7 @@ TEST_F (EditorLibrary, BrowseOpensTheLibraryOverThePageAndClosesBackToIt)
     EXPECT_TRUE (steps.isVisible());
 
     // A pad held on the Chords page stops when the library opens; Esc closes it.
-    editor->showPage (3);
+    editor->showPage (mirn::Page::chords);
     auto& pad = named ("Play pad 1");
     pad.mouseDown (mouseEventAt (pad, pad.getLocalBounds().getCentre().toFloat()));
     ASSERT_TRUE (processor->padKeyboardState.isNoteOn (1, 0));
@@ -93,7 +93,7 @@ TEST_F (EditorLibrary, BrowseOpensTheLibraryOverThePageAndClosesBackToIt)
     EXPECT_FALSE (library().isVisible());
     EXPECT_FALSE (button ("Browse").getToggleState());
     EXPECT_TRUE (page<HarmonyPanel>().isVisible());
-    EXPECT_EQ (editor->page(), 3);
+    EXPECT_EQ (editor->page(), mirn::Page::chords);
 }
 
 TEST_F (EditorLibrary, TheStarMarksTheCurrentSoundAndShowsIt)

@@ -11,6 +11,21 @@
 
 namespace
 {
+// Bytes the C runtime's allocator has handed out and not yet taken back.
+size_t bytesInUse()
+{
+#if JUCE_WINDOWS
+    _HEAPINFO entry {};
+    size_t used = 0;
+    while (_heapwalk (&entry) == _HEAPOK)
+        if (entry._useflag == _USEDENTRY)
+            used += entry._size;
+    return used;
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
 juce::Colour segmentColour (const juce::Image& image, int channel, int segment)
 {
     return image.getPixelAt ((int) (781.0f + 4.93f * (float) segment + 1.95f), 618 + 13 * channel + 2);
@@ -110,9 +125,9 @@ TEST_F (EditorOutput, OpeningAndClosingTwoHundredTimesWhileAudioRendersKeepsMemo
         }
     };
     cycle (100, 1);   // fills the framework's glyph and image caches
-    const auto before = mallinfo2().uordblks;
+    const auto before = bytesInUse();
     cycle (200, 25);
-    const auto after = mallinfo2().uordblks;
+    const auto after = bytesInUse();
 
     running = false;
     audio.join();

@@ -1,7 +1,11 @@
 // The header and hero tools on a real processor: the sound menu, previous and
 // next, A/B comparison, Inspire, Evolve and Undo, files and the status line.
 
+#include "DialogStub.h"
 #include "EditorFixture.h"
+#include "InteractionSupport.h"
+
+#include "editor/controls/ChoiceText.h"
 
 #include "common/SoundParameters.h"
 #include "library/FactorySounds.h"
@@ -141,7 +145,15 @@ TEST_F (EditorSounds, UndoRecallsTheSoundBeforeInspireOrEvolveUntilTheSoundChang
 
 TEST_F (EditorSounds, FileResultsShowForFortyTwoTicks)
 {
-    editor->handleChosenFile (true, MirnProcessor::userSoundFolder().getChildFile ("Nebula.txt"));
+    DialogStub dialog;
+    const auto answer = [&] (const juce::File& file, const char* button)
+    {
+        dialog.answer (file);
+        click (button);
+        drainMessages();
+    };
+
+    answer (MirnProcessor::userSoundFolder().getChildFile ("Nebula.txt"), "Save as");
     EXPECT_TRUE (MirnProcessor::userSoundFolder().getChildFile ("Nebula.kx12").existsAsFile());
     EXPECT_EQ (editor->statusMessage(), "Sound saved.");
     EXPECT_EQ (processor->currentSoundName(), "Nebula");
@@ -153,14 +165,14 @@ TEST_F (EditorSounds, FileResultsShowForFortyTwoTicks)
     ticks (1);
     EXPECT_TRUE (editor->statusMessage().isEmpty());
 
-    editor->handleChosenFile (false, folder.getChildFile ("missing.kx12"));
+    answer (folder.getChildFile ("missing.kx12"), "Open");
     EXPECT_EQ (editor->statusMessage(), "Could not read or write this sound.");
     EXPECT_EQ (editor->statusTicksLeft(), 42);
     click ("B");
     EXPECT_EQ (editor->statusTicksLeft(), 0);
     EXPECT_TRUE (editor->statusMessage().isEmpty());
 
-    editor->handleChosenFile (false, MirnProcessor::userSoundFolder().getChildFile ("Nebula.kx12"));
+    answer (MirnProcessor::userSoundFolder().getChildFile ("Nebula.kx12"), "Open");
     EXPECT_EQ (editor->statusMessage(), "Sound opened.");
 }
 
@@ -210,8 +222,8 @@ TEST_F (EditorSounds, ValueTextsFollowTheDecimalsOfEachRow)
         { haloTune, 2.0, "2.00 x" },             { sweep, -1.1, "-1.10 oct" },
         { satTone, 6800.4, "6800 Hz" },          { orbitDepth, 12.4, "12 %" },
         { chorusRate, 0.32, "0.320 Hz" },        { flangerRate, 0.14, "0.140 Hz" },
-        { MirnEditor::echoSyncControl, 8.0, "1/8" }, { MirnEditor::echoSyncControl, 17.6, "1/1" },
-        { MirnEditor::echoSyncControl, -3.0, "Free" },
+        { mirn::echoSyncControl, 8.0, "1/8" }, { mirn::echoSyncControl, 17.6, "1/1" },
+        { mirn::echoSyncControl, -3.0, "Free" },
     };
     for (const auto& c : cases)
         EXPECT_EQ (slider (c.control).getTextFromValue (c.value), c.text) << "control " << c.control << " value " << c.value;
@@ -219,4 +231,39 @@ TEST_F (EditorSounds, ValueTextsFollowTheDecimalsOfEachRow)
     // The text box shows the parameter's value in the same form.
     setPlain ("cutoff", 1234.0f);
     EXPECT_EQ (editor->control (cutoff).slider.getTextFromValue (editor->control (cutoff).slider.getValue()), "1234 Hz");
+}
+
+TEST_F (EditorSounds, ALongNameShowsOnOneLineShortenedWithTheWholeNameAsTooltip)
+{
+    const juce::String name ("Slow drift over the frozen northern sea at night");
+    ASSERT_TRUE (processor->saveSoundFile (MirnProcessor::userSoundFolder().getChildFile (name + ".kx12")));
+    ticks (1);
+
+    auto& soundBox = box ("Sound library");
+    auto* text = mirn::test::findOfType<mirn::ChoiceText> (soundBox);
+    ASSERT_NE (text, nullptr);
+    EXPECT_EQ (text->getText(), name);
+    EXPECT_TRUE (text->isShortened());
+    EXPECT_EQ (text->getTooltip(), name);
+
+    // One line of bright text, reaching the right end of its room.
+    const auto image = snapshot (soundBox);
+    int top = image.getHeight(), bottom = -1, right = -1;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = text->getX(); x < text->getRight(); ++x)
+            if (image.getPixelAt (x, y).getBrightness() > 0.7f)
+            {
+                top = juce::jmin (top, y);
+                bottom = juce::jmax (bottom, y);
+                right = juce::jmax (right, x);
+            }
+    ASSERT_GE (bottom, 0);
+    EXPECT_LT (bottom - top, 16 * 1.4) << "more than one line";
+    EXPECT_GT (right, text->getRight() - 16) << "the text stops short of its room";
+    savePictureIfAsked (image, "long-sound-name");
+
+    processor->loadFactorySound (0);
+    ticks (1);
+    EXPECT_FALSE (text->isShortened());
+    EXPECT_EQ (text->getTooltip(), "Browse factory families and saved user sounds.");
 }

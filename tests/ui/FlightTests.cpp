@@ -86,7 +86,7 @@ protected:
     }
 
     MirnProcessor processor;
-    MirnEditor::Flight pad { processor };
+    mirn::Flight pad { processor };
     juce::RangedAudioParameter& spectrum = *processor.parameters.getParameter ("spectrum");
     juce::RangedAudioParameter& drift = *processor.parameters.getParameter ("drift");
     juce::RangedAudioParameter& depth = *processor.parameters.getParameter ("orbitDepth");
@@ -396,4 +396,39 @@ TEST_F (FlightPad, TheBorderLightsWhileThePadHasKeyboardFocus)
     EXPECT_GT (focused.getBlue(), 0xe0);
     EXPECT_GT (focused.getBlue(), resting.getBlue() + 60);
     EXPECT_EQ (borderPixel(), resting);
+}
+
+TEST_F (FlightPad, TheWheelMovesDriftAndWithShiftOrSidewaysSpectrumInOneGestureAStep)
+{
+    const float notch = 50.0f / 256.0f;   // one notch, as X11 reports it
+    const auto shift = juce::ModifierKeys (juce::ModifierKeys::shiftModifier);
+    const struct
+    {
+        juce::ModifierKeys mods;
+        float deltaX, deltaY;
+        bool onSpectrum;
+        float change;
+    } cases[] = {
+        { {}, 0.0f, notch, false, 0.15f * notch },    { {}, 0.0f, -notch, false, -0.15f * notch },
+        { shift, 0.0f, notch, true, 0.15f * notch },  { {}, -notch, 0.0f, true, 0.15f * notch },
+        { {}, notch, 0.0f, true, -0.15f * notch },
+    };
+    for (const auto& c : cases)
+    {
+        resetValues();
+        auto& moved = c.onSpectrum ? spectrum : drift;
+        auto& other = c.onSpectrum ? drift : spectrum;
+        const float from = moved.getValue(), otherFrom = other.getValue();
+        gestures.clear();
+        pad.mouseWheelMove (mouseEventAt (pad, { 100.0f, 80.0f }, { 100.0f, 80.0f }, c.mods), { c.deltaX, c.deltaY, false, false, false });
+        EXPECT_NEAR (moved.getValue() - from, c.change, 0.001f) << c.deltaX << ", " << c.deltaY;
+        EXPECT_EQ (other.getValue(), otherFrom);
+        EXPECT_EQ (gestures.begun (moved), 1);
+        EXPECT_EQ (gestures.ended (moved), 1);
+    }
+
+    // At the top it stays there.
+    setNormalised (drift, 1.0f);
+    pad.mouseWheelMove (mouseEventAt (pad, { 100.0f, 80.0f }), { 0.0f, notch, false, false, false });
+    EXPECT_EQ (drift.getValue(), 1.0f);
 }

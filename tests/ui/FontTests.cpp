@@ -1,5 +1,6 @@
 // The skin's font draws the music signs of scale and chord names as real
-// signs of the text's size, not as the empty box of a missing glyph.
+// signs of the text's size, not as the empty box of a missing glyph, and sets
+// a text the same way however often it has been set before.
 
 #include "editor/Fonts.h"
 
@@ -25,7 +26,7 @@ TEST (SkinFont, DrawsMusicSignsAtTheSizeOfTheText)
         const auto missing = glyphBounds (font, 0xe000); // a private-use code point no face has
         ASSERT_GT (capital.getHeight(), 5.0f);
 
-        for (const juce::juce_wchar sign : { 0x266d, 0x266e, 0x266f })
+        for (const juce::juce_wchar sign : std::initializer_list<juce::juce_wchar> { 0x266d, 0x266e, 0x266f })
         {
             SCOPED_TRACE (juce::String::charToString (sign) + (bold ? " bold" : " plain"));
             const auto bounds = glyphBounds (font, sign);
@@ -38,6 +39,28 @@ TEST (SkinFont, DrawsMusicSignsAtTheSizeOfTheText)
             EXPECT_LT (bounds.getBottom(), capital.getBottom() + 0.4f * capital.getHeight());
             EXPECT_GT (font.getStringWidthFloat (juce::String::charToString (sign)), 0.3f * capital.getWidth());
         }
+    }
+}
+
+TEST (SkinFont, SetsATextTheSameTheFirstTimeAsEverAfter)
+{
+    for (const bool bold : { false, true })
+    {
+        // A face of its own, which has set no text yet.
+        juce::Font font (mirn::makeEmbeddedFace (bold));
+        font.setHeight (21.0f);
+        const juce::String text ("Spectral colour, AVATAR, Wave Tov");
+
+        juce::GlyphArrangement first, again;
+        first.addLineOfText (font, text, 0.0f, 0.0f);
+        again.addLineOfText (font, text, 0.0f, 0.0f);
+        ASSERT_EQ (first.getNumGlyphs(), again.getNumGlyphs());
+        for (int i = 0; i < first.getNumGlyphs(); ++i)
+            EXPECT_EQ (first.getGlyph (i).getLeft(), again.getGlyph (i).getLeft()) << (bold ? "bold " : "plain ") << i;
+
+        juce::Font fresh (mirn::makeEmbeddedFace (bold));
+        fresh.setHeight (21.0f);
+        EXPECT_EQ (fresh.getStringWidthFloat (text), font.getStringWidthFloat (text));
     }
 }
 } // namespace

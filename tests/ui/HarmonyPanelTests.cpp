@@ -3,6 +3,7 @@
 // automation shows, and the chord bank files.
 
 #include "ChordsTestSupport.h"
+#include "DialogStub.h"
 
 #include "common/ParameterGesture.h"
 #include "common/UserFolders.h"
@@ -105,7 +106,7 @@ protected:
     }
 
     juce::TemporaryFile userFolder;
-    MirnEditor::Skin skin;
+    mirn::Skin skin;
     MirnProcessor processor;
     std::unique_ptr<HarmonyPanel> panel;
 };
@@ -185,7 +186,7 @@ TEST_F (ChordsPage, ControlsSitWhereTheLayoutPutsThemWithSpokenTitlesAndFocusInL
         EXPECT_EQ (control<juce::Slider> (s.name).getAccessibilityHandler()->getTitle(), s.name);
     juce::StringArray timingOrder;
     for (const auto& s : gapSliders)
-        timingOrder.addArray ({ s.name, "" }); // each slider, then its editable value box
+        timingOrder.add (s.name); // one stop each: the value box opens from the slider
     timingOrder.addArray ({ "Open bank", "Save bank", "Latch", "Release pads", "Chord timing" });
     for (int j = 1; j <= 8; ++j)
         timingOrder.add ("Play pad " + juce::String (j));
@@ -508,7 +509,15 @@ TEST_F (ChordsPage, SavedBanksTakeTheirExtensionAndOpenBackWithTheirPads)
     set ("chordGap4", 0.25f);
     set ("playMode", 4.0f);
 
-    panel->useBankFile (folder.getChildFile ("night.txt"), true);
+    DialogStub dialog;
+    const auto answer = [&] (const juce::File& file, const char* button)
+    {
+        dialog.answer (file);
+        control<juce::TextButton> (button).triggerClick();
+        drainMessages();
+        drainMessages();
+    };
+    answer (folder.getChildFile ("night.txt"), "Save bank");
     EXPECT_TRUE (folder.getChildFile ("night.kx12bank").existsAsFile());
     EXPECT_FALSE (folder.getChildFile ("night.txt").exists());
     EXPECT_EQ (info.getText(), "night.kx12bank");
@@ -518,7 +527,7 @@ TEST_F (ChordsPage, SavedBanksTakeTheirExtensionAndOpenBackWithTheirPads)
     set ("chordGap4", 0.0f);
     set ("playMode", 0.0f);
 
-    panel->useBankFile (folder.getChildFile ("night.kx12bank"), false);
+    answer (folder.getChildFile ("night.kx12bank"), "Open bank");
     EXPECT_EQ (info.getText(), "night.kx12bank");
     EXPECT_EQ (value ("tonic"), 9.0f);
     EXPECT_NEAR (value ("chordGap4"), 0.25f, 1.0e-6f);
@@ -558,7 +567,7 @@ TEST_F (ChordsPage, ARejectedBankOrAFailedSaveChangesNothingAndSaysSo)
     const std::pair<const char*, std::function<void()>> cases[] = {
         { "out-of-range scale", [&] { panel->useBankFile (outOfRange, false); } },
         { "missing file", [&] { panel->useBankFile (dir.getChildFile ("none.kx12bank"), false); } },
-        { "folder that cannot be made", [&] { panel->useBankFile (aFile.getChildFile ("night.txt"), true); } },
+        { "folder that cannot be made", [&] { panel->useBankFile (aFile.getChildFile ("night.kx12bank"), true); } },
     };
 
     const auto texts = padTexts();
@@ -573,8 +582,15 @@ TEST_F (ChordsPage, ARejectedBankOrAFailedSaveChangesNothingAndSaysSo)
     }
     EXPECT_FALSE (aFile.getChildFile ("night.kx12bank").exists());
 
+    // A cancelled dialog.
     info.setText ("unchanged", juce::dontSendNotification);
-    panel->useBankFile ({}, false); // a cancelled dialog
-    panel->useBankFile ({}, true);
+    DialogStub dialog;
+    for (const char* button : { "Open bank", "Save bank" })
+    {
+        control<juce::TextButton> (button).triggerClick();
+        drainMessages();
+        drainMessages();
+    }
+    EXPECT_EQ (dialog.requests.size(), 2u);
     EXPECT_EQ (info.getText(), "unchanged");
 }

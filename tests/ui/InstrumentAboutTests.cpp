@@ -1,6 +1,7 @@
 #include "InteractionSupport.h"
 #include "UiTestSupport.h"
 
+#include "editor/Fonts.h"
 #include "editor/InstrumentAbout.h"
 #include "editor/Skin.h"
 
@@ -65,7 +66,7 @@ protected:
         return found;
     }
 
-    MirnEditor::Skin skin;
+    mirn::Skin skin;
     juce::Component editor;
     talvence::InstrumentAbout about { accent, "Space Ambient Synthesizer" };
     std::unique_ptr<OnScreen> screen;
@@ -220,4 +221,28 @@ TEST_F (AboutBox, GlassButtonsBrightenWhenHoveredAndPressed)
     EXPECT_GT (outline (over), outline (normal) + 40);
 
     EXPECT_GT (countPixels (normal, { 20, 5, 60, 20 }, isNearWhite), 20) << "the text";
+}
+
+TEST_F (AboutBox, TheLinksShowWhichOneHasTheKeyboardFocus)
+{
+    clickAbout();
+    auto found = links();
+    ASSERT_EQ (found.size(), 2);
+
+    // The outline stands left of the centred address, where no text is.
+    const auto outlineInk = [] (juce::HyperlinkButton& link)
+    {
+        const auto image = snapshot (link);
+        const int textLeft = (link.getWidth() - (int) mirn::skinFont (14.0f).getStringWidthFloat (link.getButtonText())) / 2;
+        return countPixels (image, { textLeft - 9, 0, 5, link.getHeight() }, isAccentLike);
+    };
+    for (auto* link : found)
+    {
+        EXPECT_EQ (outlineInk (*link), 0) << link->getButtonText();
+        link->grabKeyboardFocus();
+        EXPECT_TRUE (link->hasKeyboardFocus (false));
+        EXPECT_GT (outlineInk (*link), 8) << link->getButtonText();
+        closeButton().grabKeyboardFocus();
+        EXPECT_EQ (outlineInk (*link), 0) << link->getButtonText();
+    }
 }

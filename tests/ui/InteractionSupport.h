@@ -29,13 +29,15 @@ public:
     juce::Component window;
 };
 
-// A left-button mouse event on the component, pressed at downAt and now at at.
-inline juce::MouseEvent mouseEventAt (juce::Component& component, juce::Point<float> at, juce::Point<float> downAt)
+// A mouse event on the component with these buttons and keys held, pressed
+// at downAt and now at at.
+inline juce::MouseEvent mouseEventAt (juce::Component& component, juce::Point<float> at, juce::Point<float> downAt,
+                                      juce::ModifierKeys mods)
 {
     const auto now = juce::Time::getCurrentTime();
     return { juce::Desktop::getInstance().getMainMouseSource(),
              at,
-             juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
+             mods,
              juce::MouseInputSource::defaultPressure,
              juce::MouseInputSource::defaultOrientation,
              juce::MouseInputSource::defaultRotation,
@@ -48,6 +50,12 @@ inline juce::MouseEvent mouseEventAt (juce::Component& component, juce::Point<fl
              now,
              1,
              at != downAt };
+}
+
+// A left-button mouse event on the component, pressed at downAt and now at at.
+inline juce::MouseEvent mouseEventAt (juce::Component& component, juce::Point<float> at, juce::Point<float> downAt)
+{
+    return mouseEventAt (component, at, downAt, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier));
 }
 
 inline juce::MouseEvent mouseEventAt (juce::Component& component, juce::Point<float> at)

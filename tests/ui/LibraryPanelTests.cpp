@@ -132,7 +132,7 @@ protected:
                           .getChildFile ("library-panel-" + juce::Uuid().toString());
     juce::File favourites = root.getChildFile ("Favourites");
     MirnProcessor processor;
-    MirnEditor::Skin skin;
+    mirn::Skin skin;
     std::unique_ptr<LibraryPanel> panel;
     std::unique_ptr<OnScreen> onScreen;
     juce::Array<juce::File> userFiles;
@@ -468,4 +468,30 @@ TEST_F (LibraryPanelTest, KeyboardOnlyFindsTriesAndChoosesASound)
     EXPECT_EQ (closes, 1);
     EXPECT_FALSE (panel->isVisible());
     EXPECT_EQ (processor.currentSoundName(), "Silica Cathedral");
+}
+
+TEST_F (LibraryPanelTest, TheSearchHintStaysWhileTheBoxIsEmptyAlsoWithTheFocus)
+{
+    putOnScreen();
+    show();
+    auto& box = searchBox();
+    ASSERT_TRUE (box.hasKeyboardFocus (false));
+
+    // Hint text beyond where one typed letter would reach, inside the outline.
+    const auto hintInk = [&]
+    {
+        const auto image = snapshot (box);
+        int ink = 0;
+        for (int y = 4; y < image.getHeight() - 4; ++y)
+            for (int x = 30; x < image.getWidth() - 10; ++x)
+                ink += image.getPixelAt (x, y).getBrightness() > 0.5f;
+        return ink;
+    };
+    const int focusedAndEmpty = hintInk();
+    EXPECT_GT (focusedAndEmpty, 100);
+
+    panel->setSearchText ("q");
+    EXPECT_LT (hintInk(), 30) << "one typed letter, no hint";
+    panel->setSearchText ({});
+    EXPECT_EQ (hintInk(), focusedAndEmpty);
 }

@@ -190,7 +190,7 @@ TEST_F (ModulePresets, AValueMovedByTheHostTurnsTheBoxToCustomOnTheNextTick)
 
 TEST_F (ModulePresets, TheEchoReadoutShowsTempoAndTapsWhileSyncedAndEchoTimeIsDisabled)
 {
-    MirnEditor::Skin skin;
+    mirn::Skin skin;
     juce::Component page;
     page.setLookAndFeel (&skin);
     page.setSize (980, 370);

@@ -206,3 +206,33 @@ TEST_F (Keyboard, TheMousePlaysIntoTheProcessorOnChannelOne)
     host.render (0.02);
     EXPECT_TRUE (heldNotes (processor).empty());
 }
+
+TEST_F (Keyboard, EveryCCarriesItsNameAtEverySize)
+{
+    // Dark ink under the black keys, inside the key's own edges; a D (no name) is the control.
+    const auto inkIn = [this] (const juce::Image& image, int note)
+    {
+        const auto key = keyboard.getRectangleForKey (note).toNearestInt();
+        int dark = 0;
+        for (int y = (int) (key.getHeight() * 0.75f); y < key.getBottom() - 4; ++y)
+            for (int x = key.getX() + 2; x < key.getRight() - 1; ++x)
+                dark += image.getPixelAt (x, y).getBrightness() < 0.65f;
+        return dark;
+    };
+
+    for (const auto& [sizeIndex, keys] : { std::pair { 2, 49 }, { 6, 88 }, { 7, 128 } })
+    {
+        set ("keyboardKeys", (float) sizeIndex);
+        keyboard.updateKeyboardRange (octaveBox);
+        ASSERT_EQ (keyboard.getRangeEnd() - keyboard.getRangeStart() + 1, keys);
+        const auto image = snapshot (keyboard);
+        savePictureIfAsked (image, "keyboard-" + juce::String (keys));
+        for (int note = keyboard.getRangeStart(); note <= keyboard.getRangeEnd(); ++note)
+        {
+            if (note % 12 == 0)
+                EXPECT_GT (inkIn (image, note), 4) << "C " << note << " unnamed at " << keys << " keys: " << inkIn (image, note);
+            if (note % 12 == 2)
+                EXPECT_EQ (inkIn (image, note), 0) << "D " << note << " at " << keys << " keys";
+        }
+    }
+}

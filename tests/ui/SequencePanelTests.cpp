@@ -1,3 +1,4 @@
+#include "DialogStub.h"
 #include "InteractionSupport.h"
 #include "UiTestSupport.h"
 
@@ -159,7 +160,7 @@ protected:
     juce::File folder;
     MirnProcessor processor;
     HostLog log;
-    MirnEditor::Skin skin;
+    mirn::Skin skin;
     juce::Component window;
     std::unique_ptr<SequencePanel> panel;
 };
@@ -559,21 +560,18 @@ TEST_F (SequencePanelTest, ClosingThePageAppliesAKeyPlayedJustBefore)
 TEST_F (SequencePanelTest, DialogsUseTheirTitlesPatternsAndProposedNames)
 {
     const auto patterns = folder.getChildFile ("Patterns");
-    using Browser = juce::FileBrowserComponent;
     struct Case
     {
         bool save, midi;
         const char* title;
         const char* patterns;
         juce::File start;
-        int flags;
+        const char* saveExtension;
     };
     const Case cases[] = {
-        { false, false, "Open sequence", "*.kx12seq;*.q24seq", patterns, Browser::openMode | Browser::canSelectFiles },
-        { true, false, "Save sequence", "*.kx12seq", patterns.getChildFile ("Wendral pattern.kx12seq"),
-          Browser::saveMode | Browser::canSelectFiles | Browser::warnAboutOverwriting },
-        { true, true, "Export MIDI pattern", "*.mid", patterns.getChildFile ("Wendral pattern.mid"),
-          Browser::saveMode | Browser::canSelectFiles | Browser::warnAboutOverwriting },
+        { false, false, "Open sequence", "*.kx12seq;*.q24seq", patterns, "" },
+        { true, false, "Save sequence", "*.kx12seq", patterns.getChildFile ("Wendral pattern.kx12seq"), ".kx12seq" },
+        { true, true, "Export MIDI pattern", "*.mid", patterns.getChildFile ("Wendral pattern.mid"), ".mid" },
     };
     for (const auto& c : cases)
     {
@@ -581,7 +579,7 @@ TEST_F (SequencePanelTest, DialogsUseTheirTitlesPatternsAndProposedNames)
         EXPECT_EQ (dialog.title, c.title);
         EXPECT_EQ (dialog.patterns, c.patterns);
         EXPECT_EQ (dialog.start, c.start);
-        EXPECT_EQ (dialog.flags, c.flags);
+        EXPECT_EQ (dialog.saveExtension, c.saveExtension);
     }
 
     ASSERT_TRUE (patterns.createDirectory());
@@ -627,12 +625,19 @@ TEST_F (SequencePanelTest, SaveDialogProposesItsNameAndSavesWhatTheUserTyped)
 
 TEST_F (SequencePanelTest, ChosenFilesAreWrittenWithTheirExtensionAndReadBack)
 {
+    DialogStub dialog;
+    const auto fileChosen = [&] (bool save, bool midi, const juce::File& file)
+    {
+        dialog.answer (file);
+        panel->browse (save, midi);
+        drainMessages();
+    };
     const auto patterns = folder.getChildFile ("Patterns");
-    panel->fileChosen (true, false, patterns.getChildFile ("Wendral"));
+    fileChosen (true, false, patterns.getChildFile ("Wendral"));
     EXPECT_TRUE (patterns.getChildFile ("Wendral.kx12seq").existsAsFile());
     EXPECT_EQ (panel->getStatus(), "Wendral.kx12seq");
 
-    panel->fileChosen (true, true, folder.getChildFile ("clip.txt"));
+    fileChosen (true, true, folder.getChildFile ("clip.txt"));
     const auto clip = folder.getChildFile ("clip.mid");
     EXPECT_TRUE (clip.existsAsFile());
     EXPECT_FALSE (folder.getChildFile ("clip.txt").exists());
@@ -642,17 +647,24 @@ TEST_F (SequencePanelTest, ChosenFilesAreWrittenWithTheirExtensionAndReadBack)
     automate (Sequence::stepParameterId (0, Sequence::pitchField), 5.0f);
     panel->refresh();
     EXPECT_EQ (get<juce::ComboBox> ("Pattern library").getText(), "Custom");
-    panel->fileChosen (false, false, patterns.getChildFile ("Wendral.kx12seq"));
+    fileChosen (false, false, patterns.getChildFile ("Wendral.kx12seq"));
     EXPECT_EQ (stepValue (0, Sequence::pitchField), 0);
     EXPECT_EQ (get<juce::ComboBox> ("Pattern library").getText(), "Telemetry");
 
     // A cancelled dialog changes nothing.
-    panel->fileChosen (false, false, {});
+    fileChosen (false, false, {});
     EXPECT_EQ (panel->getStatus(), "Wendral.kx12seq");
 }
 
 TEST_F (SequencePanelTest, RejectedPatternFileChangesNothingAndSaysSo)
 {
+    DialogStub dialog;
+    const auto fileChosen = [&] (bool save, bool midi, const juce::File& file)
+    {
+        dialog.answer (file);
+        panel->browse (save, midi);
+        drainMessages();
+    };
     const auto good = folder.getChildFile ("good.kx12seq");
     ASSERT_TRUE (processor.sequence.savePattern (good));
     const auto bad = folder.getChildFile ("bad.kx12seq");
@@ -663,7 +675,7 @@ TEST_F (SequencePanelTest, RejectedPatternFileChangesNothingAndSaysSo)
     log.entries.clear();
     for (const auto& file : { bad, folder.getChildFile ("missing.kx12seq") })
     {
-        panel->fileChosen (false, false, file);
+        fileChosen (false, false, file);
         EXPECT_EQ (panel->getStatus(), "File could not be opened or saved");
         EXPECT_TRUE (log.entries.empty());
         EXPECT_EQ (value ("seqRoot"), 50);
@@ -673,7 +685,7 @@ TEST_F (SequencePanelTest, RejectedPatternFileChangesNothingAndSaysSo)
     const auto blocker = folder.getChildFile ("blocker");
     ASSERT_TRUE (blocker.replaceWithText ("a file, not a folder"));
     panel->setEditMode (false); // clears the message
-    panel->fileChosen (true, false, blocker.getChildFile ("p"));
+    fileChosen (true, false, blocker.getChildFile ("p"));
     EXPECT_EQ (panel->getStatus(), "File could not be opened or saved");
 
     // Choosing a pattern clears the message.
@@ -747,6 +759,9 @@ TEST_F (SequencePanelTest, FrameworkDragStartsOnTheDisplayAndFailsWithoutAWindow
     pumpMessages (50); // the window maps
     panel->startMidiDrag();
     EXPECT_TRUE (panel->getStatus().isEmpty()) << panel->getStatus();
+#if JUCE_WINDOWS
+    GTEST_SKIP() << "Windows drags files out without a window of ours";
+#endif
     window.removeFromDesktop();
 
     panel->startMidiDrag();

@@ -4,6 +4,7 @@
 #include "UiTestSupport.h"
 
 #include "editor/Fonts.h"
+#include "editor/PageTab.h"
 #include "editor/Palette.h"
 #include "editor/Skin.h"
 
@@ -32,7 +33,7 @@ bool isBright (juce::Colour c) { return c.getAlpha() > 0 && c.getBrightness() > 
 
 struct Skinned
 {
-    MirnEditor::Skin skin;
+    mirn::Skin skin;
 
     template <typename ComponentType>
     juce::Image paint (ComponentType& component)
@@ -57,9 +58,8 @@ TEST (Skin, PageTabDrawsABackgroundOnlyWhenOnHoveredOrFocused)
         { .on = true, .highlighted = false, .anyPixel = true, .amberUnderline = true },
     };
 
-    MirnEditor::Skin skin;
-    juce::TextButton tab ("Layers");
-    tab.setComponentID ("tab0");
+    mirn::Skin skin;
+    mirn::PageTab tab (mirn::Page::layers);
     tab.setBounds (0, 0, 114, 44);
 
     for (const auto& c : cases)

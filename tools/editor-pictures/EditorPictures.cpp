@@ -1,24 +1,31 @@
 // Renders the editor of a real processor into PNG files at 980 x 660, one per
 // scene: each page, each pair of effect modules, the Flight path pad with its
 // orbit, both Chords views with a pad held, the Steps page at rest, playing and
-// recording, the library in three states and the about box open. Each scene
+// recording, the library in three states, the about box open, a knob with the
+// keyboard focus, the Scale list open in columns and a sound name too long for
+// its box. Each scene
 // sets the editor up as a user would and renders audio where the picture shows
 // sound (meters, lit keys, the playing step, the orbit marker). User folders
-// are private to the run, so no sound or favourite of this machine shows.
-// Needs a display; without one run it under xvfb-run.
+// are private to the run, so no sound or favourite of this machine shows. A
+// menu that a scene opens is drawn over the editor where it stands on screen.
+// Needs a display; without one run it under xvfb-run. Files are named
+// <prefix>-<scene>.png, the prefix "editor" unless another is given (the
+// Windows build's pictures are "windows").
 //
-//     wendral-editor-pictures <output folder>
+//     wendral-editor-pictures <output folder> [prefix]
 
 #include "common/ParameterGesture.h"
 #include "common/UserFolders.h"
 #include "core/MirnProcessor.h"
 #include "editor/MirnEditor.h"
+#include "editor/Palette.h"
 #include "support/ComponentSearch.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
 #include <iostream>
+#include <vector>
 
 namespace
 {
@@ -73,6 +80,31 @@ struct Shot
         }
     }
 
+    // Opens the box's list as a click does, and leaves it open for the
+    // picture, with the pointer out of its way.
+    void open (const juce::String& boxName)
+    {
+        juce::Desktop::setMousePosition (editor.getScreenPosition());
+        if (auto* box = find<juce::ComboBox> (boxName))
+            box->showPopup();
+        pump();
+    }
+
+    // The tooltip that resting the pointer on the component brings up.
+    void showTooltip (const juce::String& name)
+    {
+        auto* target = find<juce::Component> (name);
+        auto* tips = dynamic_cast<juce::TooltipWindow*> (mirn::test::findChild (editor, [] (juce::Component& c)
+                                                                               { return dynamic_cast<juce::TooltipWindow*> (&c) != nullptr; }));
+        if (target == nullptr || tips == nullptr)
+            return;
+        // The box's text, under the pointer, is what the tooltip window asks.
+        auto* under = target->getComponentAt (target->getLocalBounds().getCentre());
+        if (auto* client = dynamic_cast<juce::TooltipClient*> (under))
+            tips->displayTip (target->localPointToGlobal (target->getLocalBounds().getCentre()).translated (0, 14), client->getTooltip());
+        pump();
+    }
+
     // Held with the mouse until the picture is taken.
     void holdDown (const juce::String& buttonName)
     {
@@ -104,60 +136,99 @@ struct Shot
 
 struct Scene
 {
-    const char* file;
+    const char* name;
     std::function<void (Shot&)> show;
 };
 
 // Add a scene here to get one more picture.
 const Scene scenes[] {
-    { "editor-layers.png", [] (Shot& s) { s.set ("orbitDepth", 0.0f); s.editor.showPage (0); s.playChord(); } },
-    { "editor-motion.png", [] (Shot& s) { s.set ("orbitDepth", 60.0f); s.editor.showPage (1); s.playChord(); } },
-    { "editor-space-echo.png", [] (Shot& s) { s.editor.showPage (2); s.choose ("Space modules", 1); s.playChord(); } },
-    { "editor-space-reverb.png", [] (Shot& s) { s.editor.showPage (2); s.choose ("Space modules", 2); s.playChord(); } },
-    { "editor-space-saturation.png", [] (Shot& s) { s.editor.showPage (2); s.choose ("Space modules", 3); s.playChord(); } },
-    { "editor-chords.png", [] (Shot& s) { s.editor.showPage (3); s.holdDown ("Play pad 1"); s.render (1.0); } },
-    { "editor-chords-timing.png", [] (Shot& s)
+    { "layers", [] (Shot& s) { s.set ("orbitDepth", 0.0f); s.editor.showPage (mirn::Page::layers); s.playChord(); } },
+    { "motion", [] (Shot& s) { s.set ("orbitDepth", 60.0f); s.editor.showPage (mirn::Page::motion); s.playChord(); } },
+    { "space-echo", [] (Shot& s) { s.editor.showPage (mirn::Page::space); s.choose ("Space modules", 1); s.playChord(); } },
+    { "space-reverb", [] (Shot& s) { s.editor.showPage (mirn::Page::space); s.choose ("Space modules", 2); s.playChord(); } },
+    { "space-saturation", [] (Shot& s) { s.editor.showPage (mirn::Page::space); s.choose ("Space modules", 3); s.playChord(); } },
+    { "chords", [] (Shot& s) { s.editor.showPage (mirn::Page::chords); s.holdDown ("Play pad 1"); s.render (1.0); } },
+    { "chords-timing", [] (Shot& s)
       {
-          s.editor.showPage (3);
+          s.editor.showPage (mirn::Page::chords);
           s.click ("Timing >");
           s.holdDown ("Play pad 5");
           s.render (1.0);
       } },
-    { "editor-steps.png", [] (Shot& s) { s.editor.showPage (4); } },
-    { "editor-steps-playing.png", [] (Shot& s)
+    { "steps", [] (Shot& s) { s.editor.showPage (mirn::Page::steps); } },
+    { "steps-playing", [] (Shot& s)
       {
-          s.editor.showPage (4);
+          s.editor.showPage (mirn::Page::steps);
           s.click ("Play pattern");
           s.render (1.3);
       } },
-    { "editor-steps-edit.png", [] (Shot& s)
+    { "steps-edit", [] (Shot& s)
       {
-          s.editor.showPage (4);
+          s.editor.showPage (mirn::Page::steps);
           s.click ("Step 6");
           s.click ("Edit mode: Off");
       } },
-    { "editor-library.png", [] (Shot& s) { s.click ("Browse"); s.playChord(); } },
-    { "editor-library-search.png", [] (Shot& s)
+    { "library", [] (Shot& s) { s.click ("Browse"); s.playChord(); } },
+    { "library-search", [] (Shot& s)
       {
           s.click ("Browse");
           s.type ("Find sounds", "glass fifth");
       } },
-    { "editor-library-favourites.png", [] (Shot& s)
+    { "library-favourites", [] (Shot& s)
       {
           s.click ("Browse");
           s.click ("Favourites");
       } },
-    { "editor-about.png", [] (Shot& s) { s.playChord(); s.click ("ABOUT"); } },
+    { "about", [] (Shot& s) { s.playChord(); s.click ("ABOUT"); } },
+    { "focus", [] (Shot& s)
+      {
+          s.editor.showPage (mirn::Page::layers);
+          if (auto* knob = s.find<juce::Slider> ("Low-pass"))
+              knob->grabKeyboardFocus();   // as Tab brings it there
+      } },
+    { "scale-menu", [] (Shot& s) { s.editor.showPage (mirn::Page::chords); s.open ("Scale"); } },
+    { "long-name", [] (Shot& s)
+      {
+          s.processor.saveSoundFile (MirnProcessor::userSoundFolder().getChildFile ("Slow drift over the frozen northern sea.kx12"));
+          s.editor.rebuildUserSounds();
+          s.editor.refreshSoundDisplay();
+          s.showTooltip ("Sound library");
+      } },
 };
+
+// The editor as a window shows it, with any menu open over it drawn in place;
+// a menu that reaches past the editor's edge widens the picture.
+juce::Image picture (MirnEditor& editor)
+{
+    std::vector<std::pair<juce::Component*, juce::Point<int>>> menus;
+    auto area = editor.getLocalBounds();
+    auto& modal = *juce::ModalComponentManager::getInstance();
+    for (int i = modal.getNumModalComponents(); --i >= 0;)
+        if (auto* menu = modal.getModalComponent (i); menu != nullptr && ! editor.isParentOf (menu))
+        {
+            const auto at = menu->getScreenPosition() - editor.getScreenPosition();
+            menus.emplace_back (menu, at);
+            area = area.getUnion (menu->getLocalBounds() + at);
+        }
+
+    juce::Image image (juce::Image::ARGB, area.getWidth(), area.getHeight(), true);
+    juce::Graphics g (image);
+    g.fillAll (mirn::palette::deep.darker (0.6f));
+    g.drawImageAt (editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f), -area.getX(), -area.getY());
+    for (auto [menu, at] : menus)
+        g.drawImageAt (menu->createComponentSnapshot (menu->getLocalBounds(), true, 1.0f), at.x - area.getX(), at.y - area.getY());
+    return image;
+}
 } // namespace
 
 int main (int argc, char** argv)
 {
-    if (argc != 2)
+    if (argc != 2 && argc != 3)
     {
-        std::cerr << "usage: wendral-editor-pictures <output folder>\n";
+        std::cerr << "usage: wendral-editor-pictures <output folder> [prefix]\n";
         return 2;
     }
+    const juce::String prefix (argc == 3 ? argv[2] : "editor");
 
     juce::ScopedJuceInitialiser_GUI gui;
     const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]);
@@ -177,6 +248,8 @@ int main (int argc, char** argv)
         {
             MirnEditor editor (processor);
             editor.setSize (980, 660);
+            editor.addToDesktop (0);   // a window, so focus and menus work as they do for a user
+            editor.setVisible (true);
             pump();
             Shot shot { processor, editor };
             scene.show (shot);
@@ -184,8 +257,8 @@ int main (int argc, char** argv)
                 editor.tick();
             pump();
 
-            const auto image = editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
-            const auto file = folder.getChildFile (scene.file);
+            const auto image = picture (editor);
+            const auto file = folder.getChildFile (prefix + "-" + scene.name + ".png");
             file.deleteFile();
             juce::FileOutputStream stream (file);
             juce::PNGImageFormat png;
@@ -194,6 +267,8 @@ int main (int argc, char** argv)
                 std::cerr << "could not write " << file.getFullPathName() << "\n";
                 ++failures;
             }
+            juce::PopupMenu::dismissAllActiveMenus();
+            pump();
         }
         processor.releaseResources();
     }
