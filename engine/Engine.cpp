@@ -46,9 +46,9 @@ bool allFinite (const float* left, const float* right, int n) noexcept
     return sum == 0.0f;
 }
 
-bool allFinite (std::initializer_list<float> values) noexcept
+bool allFinite (std::initializer_list<double> values) noexcept
 {
-    return std::all_of (values.begin(), values.end(), [] (float x) { return std::isfinite (x); });
+    return std::all_of (values.begin(), values.end(), [] (double x) { return std::isfinite (x); });
 }
 
 bool hasFiniteState (const Voice& v) noexcept
@@ -380,7 +380,8 @@ void Engine::renderVoices (float* left, float* right, int n)
     if (orbit.orbiting)
         orbitDisplayPhase.store (orbitAt, std::memory_order_relaxed);
 
-    const PassConstants pass = makePassConstants (tables, current, sampleRate, tailDecay);
+    envelopeSteps.update (current, sampleRate);
+    const PassConstants pass { &tables, &envelopeSteps, sampleRate, tailDecay };
     const ModulationInputs inputs { smoothedChannels.data(), &current, orbit, orbitAt, tidePhase.value() };
 
     Voice* sounding[numVoices];

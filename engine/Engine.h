@@ -9,6 +9,7 @@
 #include "RenderPass.h"
 #include "Simd.h"
 #include "SlowPhase.h"
+#include "ToneLayers.h"
 #include "Voice.h"
 #include "Wavetables.h"
 #include "effects/EffectsChain.h"
@@ -102,6 +103,7 @@ private:
     float trimGainTarget = 1.0f, trimGainCurrent = 1.0f;
     std::array<float, maxPass + 1> smoothingCoefficient {};
     float tailDecay = 0.0f;
+    EnvelopeSteps envelopeSteps;
     int64_t tailCountdown = 0;
     int64_t silentSamples = 0;
     SlowPhase orbitPhase, tidePhase;

@@ -31,7 +31,8 @@ void renderOneVoice (Voice& voice, const LayerSetup& s, const PassConstants& pas
     const int32_t sine = sineOffset (*pass.tables);
     uint32_t pA = voice.phaseMirnA, pB = voice.phaseMirnB, pF = voice.phaseFoundation, pC = voice.phaseCorona;
     uint32_t pU = voice.phaseCoronaUpper;
-    float level = voice.level, attackRamp = voice.attackRamp, bloomRamp = voice.bloomRamp;
+    const float levelFrom = (float) voice.level, attackFrom = (float) voice.attackRamp;
+    const float bloomFrom = (float) voice.bloomRamp;
     uint32_t seed = voice.noiseSeed;
     float noisePrevious = voice.noisePrevious;
     float s1L = voice.filterStage1[0], s1R = voice.filterStage1[1];
@@ -39,19 +40,21 @@ void renderOneVoice (Voice& voice, const LayerSetup& s, const PassConstants& pas
     float tailL = voice.tail[0], tailR = voice.tail[1];
     float outL = voice.lastOut[0], outR = voice.lastOut[1];
     const float a = s.filterCoefficient;
+    const EnvelopeSteps& steps = *pass.envelope;
 
     for (int i = 0; i < n; ++i)
     {
+        float level;
         if (voice.releasing)
         {
-            level = level * pass.releaseFactor;
+            level = levelFrom * steps.releaseAfter[i][0];
         }
         else
         {
-            attackRamp = std::min (1.0f, attackRamp + pass.attackStep);
-            level = (3.0f - 2.0f * attackRamp) * attackRamp * attackRamp;
+            const float ramp = std::min (1.0f, attackFrom + steps.attackAfter[i][0]);
+            level = (3.0f - 2.0f * ramp) * ramp * ramp;
         }
-        bloomRamp = std::min (1.0f, bloomRamp + pass.bloomStep);
+        const float bloomRamp = std::min (1.0f, bloomFrom + steps.bloomAfter[i][0]);
 
         seed = seed * 1664525u + 1013904223u;
         const float white = (float) (int32_t) seed * 4.656612873077393e-10f; // 2^-31
@@ -86,9 +89,7 @@ void renderOneVoice (Voice& voice, const LayerSetup& s, const PassConstants& pas
         pU += s.incrementUpper;
     }
 
-    voice.level = level;
-    voice.attackRamp = attackRamp;
-    voice.bloomRamp = bloomRamp;
+    finishEnvelope (voice, steps, n);
     voice.noiseSeed = seed;
     voice.noisePrevious = noisePrevious;
     voice.filterStage1[0] = flushNegligible (s1L);
@@ -107,17 +108,28 @@ void renderOneVoice (Voice& voice, const LayerSetup& s, const PassConstants& pas
 }
 } // namespace
 
-PassConstants makePassConstants (const Wavetables& tables, const ParameterSnapshot& current, float sampleRate,
-                                 float tailDecay) noexcept
+void EnvelopeSteps::update (const ParameterSnapshot& current, float sampleRate) noexcept
 {
-    PassConstants pass;
-    pass.tables = &tables;
-    pass.sampleRate = sampleRate;
-    pass.attackStep = 1.0f / (current[param::rise] * sampleRate);
-    pass.releaseFactor = std::exp (-6.907755f / (current[param::fall] * sampleRate));
-    pass.bloomStep = 1.0f / (current[param::bloom] * sampleRate);
-    pass.tailDecay = tailDecay;
-    return pass;
+    if (current[param::rise] == rise && current[param::fall] == fall && current[param::bloom] == bloom
+        && sampleRate == rate)
+        return;
+    rise = current[param::rise];
+    fall = current[param::fall];
+    bloom = current[param::bloom];
+    rate = sampleRate;
+
+    attackStep = 1.0 / ((double) rise * (double) rate);
+    bloomStep = 1.0 / ((double) bloom * (double) rate);
+    const double releaseFactor = std::exp (-6.907755 / ((double) fall * (double) rate));
+    double release = 1.0;
+    for (int i = 0; i < maxPassLength; ++i)
+    {
+        release *= releaseFactor;
+        releaseOver[i] = release;
+        std::fill_n (releaseAfter[i], copies, (float) release);
+        std::fill_n (attackAfter[i], copies, (float) ((double) (i + 1) * attackStep));
+        std::fill_n (bloomAfter[i], copies, (float) ((double) (i + 1) * bloomStep));
+    }
 }
 
 void renderVoicesScalar (Voice* const* voices, int count, const ModulationInputs& inputs, const PassConstants& pass,

@@ -19,9 +19,11 @@ struct Voice
     uint64_t serial = 0; // the caller's note-on serial of the key slot
     int32_t keySlot = -1;
     float velocityGain = 0.0f;
-    float level = 0.0f;      // envelope output 0..1
-    float attackRamp = 0.0f; // linear Arrival progress 0..1
-    float bloomRamp = 0.0f;  // linear Corona bloom progress 0..1
+    // The envelope and the bloom, kept in double precision from pass to pass
+    // so that a long ramp's tiny steps are not rounded away.
+    double level = 0.0;      // envelope output 0..1
+    double attackRamp = 0.0; // linear Arrival progress 0..1
+    double bloomRamp = 0.0;  // linear Corona bloom progress 0..1
     float frequency = 0.0f;  // Hz
     float voicePhase = 0.0f; // offset on the slow oscillators, 0..1
     float noisePrevious = 0.0f;

@@ -30,7 +30,7 @@ struct alignas (32) LaneRecords
     LayerLanes setup;
     uint32_t pA[W], pB[W], pF[W], pC[W], pU[W], seed[W];
     float releasing[W]; // all bits set in a releasing lane
-    float level[W], attackRamp[W], bloomRamp[W], noisePrevious[W];
+    float levelFrom[W], attackFrom[W], bloomFrom[W], noisePrevious[W]; // the envelope as the pass begins
     float s1L[W], s1R[W], s2L[W], s2R[W], tailL[W], tailR[W], outL[W], outR[W];
 
     // Unused lanes play silence: no amplitude and zero states.
@@ -41,7 +41,7 @@ struct alignas (32) LaneRecords
             setup.amplitude[l] = 0.0f;
             pA[l] = pB[l] = pF[l] = pC[l] = pU[l] = 0;
             seed[l] = 1;
-            releasing[l] = level[l] = attackRamp[l] = bloomRamp[l] = noisePrevious[l] = 0.0f;
+            releasing[l] = levelFrom[l] = attackFrom[l] = bloomFrom[l] = noisePrevious[l] = 0.0f;
             s1L[l] = s1R[l] = s2L[l] = s2R[l] = tailL[l] = tailR[l] = outL[l] = outR[l] = 0.0f;
         }
     }
@@ -56,9 +56,9 @@ struct alignas (32) LaneRecords
         seed[l] = v.noiseSeed;
         const uint32_t allBits = ~0u;
         releasing[l] = v.releasing ? std::bit_cast<float> (allBits) : 0.0f;
-        level[l] = v.level;
-        attackRamp[l] = v.attackRamp;
-        bloomRamp[l] = v.bloomRamp;
+        levelFrom[l] = (float) v.level;
+        attackFrom[l] = (float) v.attackRamp;
+        bloomFrom[l] = (float) v.bloomRamp;
         noisePrevious[l] = v.noisePrevious;
         s1L[l] = v.filterStage1[0];
         s1R[l] = v.filterStage1[1];
@@ -78,9 +78,6 @@ struct alignas (32) LaneRecords
         v.phaseCorona = pC[l];
         v.phaseCoronaUpper = pU[l];
         v.noiseSeed = seed[l];
-        v.level = level[l];
-        v.attackRamp = attackRamp[l];
-        v.bloomRamp = bloomRamp[l];
         v.noisePrevious = noisePrevious[l];
         v.filterStage1[0] = s1L[l];
         v.filterStage1[1] = s1R[l];
@@ -117,7 +114,9 @@ void renderGroup (LaneRecords<V>& r, const PassConstants& pass, int n, typename 
 {
     using F = typename V::Float;
     using I = typename V::Int;
+    static_assert (V::width <= EnvelopeSteps::copies);
     const float* base = tableBase (*pass.tables);
+    const EnvelopeSteps& steps = *pass.envelope;
 
     const LayerLanes& u = r.setup;
     const I incA = V::loadInt (u.incA), incB = V::loadInt (u.incB), incF = V::loadInt (u.incF);
@@ -131,15 +130,14 @@ void renderGroup (LaneRecords<V>& r, const PassConstants& pass, int n, typename 
     const F gainF = V::load (u.gainF), gainU = V::load (u.gainU), gainN = V::load (u.gainN);
     const F a = V::load (u.filter), amplitude = V::load (u.amplitude), releasing = V::load (r.releasing);
 
-    const F one = V::set (1.0f), two = V::set (2.0f), three = V::set (3.0f);
-    const F attackStep = V::set (pass.attackStep), releaseFactor = V::set (pass.releaseFactor);
-    const F bloomStep = V::set (pass.bloomStep), tailDecay = V::set (pass.tailDecay);
+    const F one = V::set (1.0f), two = V::set (2.0f), three = V::set (3.0f), tailDecay = V::set (pass.tailDecay);
     const F noiseRight = V::set (-0.48f), noiseScale = V::set (4.656612873077393e-10f); // 2^-31
     const I noiseMultiplier = V::setInt (1664525u), noiseIncrement = V::setInt (1013904223u);
 
     I pA = V::loadInt (r.pA), pB = V::loadInt (r.pB), pF = V::loadInt (r.pF), pC = V::loadInt (r.pC);
     I pU = V::loadInt (r.pU), seed = V::loadInt (r.seed);
-    F level = V::load (r.level), attackRamp = V::load (r.attackRamp), bloomRamp = V::load (r.bloomRamp);
+    const F levelFrom = V::load (r.levelFrom), attackFrom = V::load (r.attackFrom), bloomFrom = V::load (r.bloomFrom);
+    F level = levelFrom, bloomRamp = bloomFrom;
     F noisePrevious = V::load (r.noisePrevious);
     F s1L = V::load (r.s1L), s1R = V::load (r.s1R), s2L = V::load (r.s2L), s2R = V::load (r.s2R);
     F tailL = V::load (r.tailL), tailR = V::load (r.tailR), outL = V::load (r.outL), outR = V::load (r.outR);
@@ -175,11 +173,10 @@ void renderGroup (LaneRecords<V>& r, const PassConstants& pass, int n, typename 
     {
         if constexpr (! steady)
         {
-            const F ramp = V::min (one, V::add (attackRamp, attackStep));
-            attackRamp = V::select (releasing, attackRamp, ramp);
-            level = V::select (releasing, V::mul (level, releaseFactor),
+            const F ramp = V::min (one, V::add (attackFrom, V::load (steps.attackAfter[i])));
+            level = V::select (releasing, V::mul (levelFrom, V::load (steps.releaseAfter[i])),
                                V::mul (V::mul (V::sub (three, V::mul (two, ramp)), ramp), ramp));
-            bloomRamp = V::min (one, V::add (bloomRamp, bloomStep));
+            bloomRamp = V::min (one, V::add (bloomFrom, V::load (steps.bloomAfter[i])));
         }
         const F C = V::mul (corona[i], bloomRamp);
         const F inL = V::add (mirnLeft[i], V::mulAdd (C, coronaLeft, noise[i]));
@@ -204,9 +201,6 @@ void renderGroup (LaneRecords<V>& r, const PassConstants& pass, int n, typename 
     V::storeInt (r.pC, pC);
     V::storeInt (r.pU, pU);
     V::storeInt (r.seed, seed);
-    V::store (r.level, level);
-    V::store (r.attackRamp, attackRamp);
-    V::store (r.bloomRamp, bloomRamp);
     V::store (r.noisePrevious, noisePrevious);
     V::store (r.s1L, flushNegligible<V> (s1L));
     V::store (r.s1R, flushNegligible<V> (s1R));
@@ -231,14 +225,17 @@ void renderLaneGroup (Voice* const* voices, int count, const ModulationInputs& i
     {
         const Voice& v = *voices[l];
         records.take ((size_t) l, v);
-        steady = steady && ! v.releasing && v.attackRamp >= 1.0f && v.bloomRamp >= 1.0f;
+        steady = steady && ! v.releasing && v.attackRamp >= 1.0 && v.bloomRamp >= 1.0;
     }
     if (steady)
         renderGroup<V, true> (records, pass, n, sumsLeft, sumsRight);
     else
         renderGroup<V, false> (records, pass, n, sumsLeft, sumsRight);
     for (int l = 0; l < count; ++l)
+    {
         records.giveBack ((size_t) l, *voices[l]);
+        finishEnvelope (*voices[l], *pass.envelope, n);
+    }
 }
 
 // Adds the lanes of each sample's sums to left and right.

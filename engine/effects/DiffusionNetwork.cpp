@@ -23,7 +23,7 @@ float preDelayFor (float predelayMs, float sampleRate) noexcept
 void DiffusionNetwork::prepare (float rate)
 {
     sampleRate = rate;
-    glide = (float) glideCoefficient (delayGlideSeconds, rate);
+    glide = glideCoefficient (delayGlideSeconds, rate);
     lowCoefficient = (float) onePoleCoefficient (sendLowCutHz, rate);
 
     preDelayLine.allocate (4 + (int) std::floor (0.211 * rate));

@@ -56,7 +56,7 @@ private:
     void watchForQuiet (int n, float passPeak) noexcept;
 
     float sampleRate = 48000.0f;
-    float glide = 0.0f;
+    double glide = 0.0;
     float lowCoefficient = 0.0f;
 
     DelayLine preDelayLine;
@@ -67,7 +67,9 @@ private:
     float damping[numLines] {};
     float lastDecay = -1.0f;
 
-    float preDelay = 1.0f;
+    // In samples. The glide's last steps lie far below a float's resolution
+    // at a long pre-delay, so the gliding time is a double.
+    double preDelay = 1.0;
     float preDelayTarget = 1.0f;
     float preLow = 0.0f;
     float send = 0.0f;

@@ -120,6 +120,31 @@ TEST (DiffusionNetwork, PreDelayChangeGlides)
     EXPECT_NEAR ((onset (true) - onset (false)) / rate, crossing, 0.0005);
 }
 
+TEST (DiffusionNetwork, PreDelayGlideArrivesAtItsTimeAtEveryRate)
+{
+    // An impulse after the glide from 0 to 210 ms has settled (47 time
+    // constants) comes out of the network on the same sample as one sent
+    // into a network that started at 210 ms, however small the glide's last
+    // steps. The threshold ignores what a delay short of its target by far
+    // less than a sample leaks into the sample before.
+    for (const float sampleRate : { 48000.0f, 192000.0f })
+    {
+        auto onsetAfterImpulse = [sampleRate] (float startMs)
+        {
+            auto p = networkParameters (10.0f, 0.0f);
+            p[param::predelay] = startMs;
+            ChainRig rig (sampleRate, p);
+            rig.params[param::predelay] = 210.0f;
+            Signal s ((size_t) rig.samples (4.3));
+            const auto impulseAt = (size_t) rig.samples (4.0);
+            s.left[impulseAt] = s.right[impulseAt] = 0.5f;
+            rig.process (s);
+            return firstAbove (s.left, impulseAt + 1, 1.0e-6f) - impulseAt;
+        };
+        EXPECT_EQ (onsetAfterImpulse (0.0f), onsetAfterImpulse (210.0f)) << sampleRate << " Hz";
+    }
+}
+
 TEST (DiffusionNetwork, ReturnIsStereo)
 {
     const auto s = burstTail (networkParameters (3.0f, 20.0f), 1.0);

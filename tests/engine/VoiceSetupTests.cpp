@@ -105,7 +105,7 @@ TEST (VoiceSetup, LanesGiveTheReferenceValuesBitForBit)
             const float orbitPhase = std::uniform_real_distribution<float> (0.0f, 1.0f) (random);
             const ModulationInputs inputs { channels.data(), &current, computeOrbit (current, orbitPhase), orbitPhase,
                                             std::uniform_real_distribution<float> (0.0f, 1.0f) (random) };
-            const PassConstants pass = makePassConstants (tables, current, situation.sampleRate, 0.0f);
+            const PassConstants pass { .tables = &tables, .sampleRate = situation.sampleRate };
 
             // In groups of eight lanes, as the widest path takes them.
             for (int first = 0; first < situation.voices; first += LayerLanes::maxLanes)
