@@ -234,7 +234,8 @@ void renderLaneGroup (Voice* const* voices, int count, const ModulationInputs& i
     for (int l = 0; l < count; ++l)
     {
         records.giveBack ((size_t) l, *voices[l]);
-        finishEnvelope (*voices[l], *pass.envelope, n);
+        if (! steady) // a steady voice's envelope and bloom stay complete
+            finishEnvelope (*voices[l], *pass.envelope, n);
     }
 }
 
