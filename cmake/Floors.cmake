@@ -13,7 +13,10 @@
 add_library(wendral_framework INTERFACE)
 target_link_libraries(wendral_framework INTERFACE WendralKX12)
 target_include_directories(wendral_framework INTERFACE $<TARGET_PROPERTY:WendralKX12,INCLUDE_DIRECTORIES>)
-target_compile_definitions(wendral_framework INTERFACE $<TARGET_PROPERTY:WendralKX12,COMPILE_DEFINITIONS>)
+# Which plug-in format a binary is stays with the format targets, which set
+# it themselves: the floors are the same code in every format.
+target_compile_definitions(wendral_framework INTERFACE
+    $<FILTER:$<TARGET_PROPERTY:WendralKX12,COMPILE_DEFINITIONS>,EXCLUDE,^JucePlugin_Build_>)
 
 set(WENDRAL_STAGING_ROOT ${CMAKE_BINARY_DIR}/floors)
 

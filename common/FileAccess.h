@@ -49,4 +49,9 @@ bool copyPermissions (const juce::File& model, const juce::File& file);
 // Renames from over to in one step: a reader of `to` sees either the old file
 // or the new one, never a missing or partial file.
 bool renameOver (const juce::File& from, const juce::File& to);
+
+// Renames from to `to` only while nothing is at `to`, in one step: false, with
+// both left as they are, when the name is taken. A file that a reader may
+// already hold open is never swapped under it.
+bool renameToFreeName (const juce::File& from, const juce::File& to);
 } // namespace mirn

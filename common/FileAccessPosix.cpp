@@ -115,6 +115,16 @@ bool renameOver (const juce::File& from, const juce::File& to)
 {
     return ::rename (from.getFullPathName().toRawUTF8(), to.getFullPathName().toRawUTF8()) == 0;
 }
+
+bool renameToFreeName (const juce::File& from, const juce::File& to)
+{
+    // A second name for the file fails when the name is taken, atomically on
+    // every local file system; the first name then goes.
+    if (::link (from.getFullPathName().toRawUTF8(), to.getFullPathName().toRawUTF8()) != 0)
+        return false;
+    ::unlink (from.getFullPathName().toRawUTF8());
+    return true;
+}
 } // namespace mirn
 
 #endif

@@ -86,6 +86,14 @@ bool copyPermissions (const juce::File&, const juce::File&) { return true; }
 
 // ReplaceFileW keeps the replaced file's access rights and attributes.
 bool renameOver (const juce::File& from, const juce::File& to) { return from.replaceFileIn (to); }
+
+// Without MOVEFILE_REPLACE_EXISTING the move fails when the name is taken.
+bool renameToFreeName (const juce::File& from, const juce::File& to)
+{
+    return MoveFileExW (from.getFullPathName().toWideCharPointer(), to.getFullPathName().toWideCharPointer(),
+                        MOVEFILE_WRITE_THROUGH)
+           != 0;
+}
 } // namespace mirn
 
 #endif

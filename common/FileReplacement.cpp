@@ -45,4 +45,12 @@ bool FileReplacement::commit()
     committed = renameOver (temporary, destination);
     return committed;
 }
+
+bool FileReplacement::commitToFreeName()
+{
+    if (temporary == juce::File() || committed)
+        return false;
+    committed = renameToFreeName (temporary, destination);
+    return committed;
+}
 } // namespace mirn

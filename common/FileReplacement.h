@@ -30,6 +30,10 @@ public:
     // the target. False, with the target untouched, when either fails.
     bool commit();
 
+    // Renames the new file to the target only while nothing is there: false,
+    // with whatever took the name untouched, when the name is taken.
+    bool commitToFreeName();
+
 private:
     juce::File destination, temporary;
     bool committed = false;

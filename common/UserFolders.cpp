@@ -26,13 +26,11 @@ juce::File userSubfolder (const juce::String& name) { return userDataFolder().ge
 
 void setUserDataFolderForTesting (const juce::File& folder) { testingRoot() = folder; }
 
-bool replaceFileAtomically (const juce::File& target, const void* data, size_t numBytes)
+namespace
 {
-    // A folder in the target's place is never replaced (some systems would
-    // move the file into it or remove it).
-    if (target.isDirectory() || ! target.getParentDirectory().createDirectory())
-        return false;
-    FileReplacement replacement (target);
+// Fills the replacement's new file; true when every byte is on the disk.
+bool writeWhole (FileReplacement& replacement, const void* data, size_t numBytes)
+{
     if (replacement.newFile() == juce::File())
         return false;
     {
@@ -45,7 +43,31 @@ bool replaceFileAtomically (const juce::File& target, const void* data, size_t n
     }
     // A short write (a full disk, a file size limit) is not reported as a
     // stream error, so the complete length is checked before replacing.
-    return replacement.newFile().getSize() == (juce::int64) numBytes && replacement.commit();
+    return replacement.newFile().getSize() == (juce::int64) numBytes;
+}
+
+// A folder in the target's place is never replaced (some systems would move
+// the file into it or remove it).
+bool canWriteAt (const juce::File& target)
+{
+    return ! target.isDirectory() && target.getParentDirectory().createDirectory();
+}
+} // namespace
+
+bool replaceFileAtomically (const juce::File& target, const void* data, size_t numBytes)
+{
+    if (! canWriteAt (target))
+        return false;
+    FileReplacement replacement (target);
+    return writeWhole (replacement, data, numBytes) && replacement.commit();
+}
+
+bool writeFileUnderFreeName (const juce::File& target, const void* data, size_t numBytes)
+{
+    if (! canWriteAt (target))
+        return false;
+    FileReplacement replacement (target);
+    return writeWhole (replacement, data, numBytes) && replacement.commitToFreeName();
 }
 
 bool replaceFileAtomically (const juce::File& target, const juce::String& text)

@@ -24,6 +24,11 @@ void setUserDataFolderForTesting (const juce::File& folder);
 bool replaceFileAtomically (const juce::File& target, const void* data, size_t numBytes);
 bool replaceFileAtomically (const juce::File& target, const juce::String& text);
 
+// Writes the bytes to a new file by that name the same way, but only while
+// nothing else holds the name: false, with whatever took it untouched, when
+// it is taken (by another program writing at the same moment, say).
+bool writeFileUnderFreeName (const juce::File& target, const void* data, size_t numBytes);
+
 // Reads a whole regular file of at most maxBytes (readRegularFile).
 bool readSmallFile (const juce::File& file, juce::int64 maxBytes, juce::MemoryBlock& contents);
 } // namespace mirn

@@ -51,15 +51,15 @@ public:
         return loaded.size() == known ? width : CustomTypeface::getStringWidth (s);
     }
 
-    void getGlyphPositions (const juce::String& s, juce::Array<int>& glyphs, juce::Array<float>& xOffsets) override
+    void getGlyphPositions (const juce::String& s, juce::Array<int>& glyphNumbers, juce::Array<float>& xOffsets) override
     {
-        const int known = loaded.size(), glyphsBefore = glyphs.size(), offsetsBefore = xOffsets.size();
-        CustomTypeface::getGlyphPositions (s, glyphs, xOffsets);
+        const int known = loaded.size(), glyphsBefore = glyphNumbers.size(), offsetsBefore = xOffsets.size();
+        CustomTypeface::getGlyphPositions (s, glyphNumbers, xOffsets);
         if (loaded.size() == known)
             return;
-        glyphs.removeRange (glyphsBefore, glyphs.size() - glyphsBefore);
+        glyphNumbers.removeRange (glyphsBefore, glyphNumbers.size() - glyphsBefore);
         xOffsets.removeRange (offsetsBefore, xOffsets.size() - offsetsBefore);
-        CustomTypeface::getGlyphPositions (s, glyphs, xOffsets);
+        CustomTypeface::getGlyphPositions (s, glyphNumbers, xOffsets);
     }
 
 protected:

@@ -109,11 +109,11 @@ juce::File Sequence::exportDragClip (const juce::File& folder) const
     {
         const auto candidate = folder.getChildFile (number == 1 ? name + ".mid"
                                                                 : name + "(" + juce::String (number) + ").mid");
-        // Another program dragging the same content may write the name first,
-        // and on Windows its write then makes this one fail: what counts is
-        // whether the file holds this clip afterwards.
+        // A file is published under its name only while the name is free, so
+        // a clip already handed out is never replaced while a host reads it;
+        // another program dragging the same content may take the name first.
         if (! candidate.exists() && ! candidate.isSymbolicLink()
-            && replaceFileAtomically (candidate, bytes.getData(), bytes.getSize()))
+            && writeFileUnderFreeName (candidate, bytes.getData(), bytes.getSize()))
             return candidate;
 
         juce::MemoryBlock existing;

@@ -191,3 +191,22 @@ TEST_F (MidiExport, DraggingTheSameClipTwiceReusesOneFile)
     ASSERT_TRUE (blocked.replaceWithText ("x"));
     EXPECT_EQ (sequence.exportDragClip (blocked), juce::File());
 }
+
+TEST_F (MidiExport, AClipTakesOnlyAFreeNameAndNeverReplacesOneHandedOut)
+{
+    // Another program may publish a clip under the same name between the
+    // check for the name and the write: the file it handed out stays whole.
+    const auto clips = folder.getChildFile ("clips");
+    ASSERT_TRUE (clips.createDirectory());
+    const auto taken = clips.getChildFile ("taken.mid");
+    ASSERT_TRUE (taken.replaceWithText ("read by a host"));
+    const char clip[] = "clip";
+
+    EXPECT_FALSE (mirn::writeFileUnderFreeName (taken, clip, 4));
+    EXPECT_EQ (taken.loadFileAsString(), "read by a host");
+
+    const auto free = clips.getChildFile ("free.mid");
+    EXPECT_TRUE (mirn::writeFileUnderFreeName (free, clip, 4));
+    EXPECT_EQ (free.loadFileAsString(), "clip");
+    EXPECT_EQ (clips.getNumberOfChildFiles (juce::File::findFiles), 2) << "no private file is left";
+}
