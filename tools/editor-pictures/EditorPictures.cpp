@@ -49,11 +49,18 @@ struct Shot
         auto* button = findButton (editor, textOrName);
         if (button == nullptr)
             button = dynamic_cast<juce::Button*> (findNamed (editor, textOrName));
-        if (button != nullptr)
-            button->triggerClick();
-        else
+        if (button == nullptr)
+        {
             std::cerr << "no button " << textOrName << "\n";
+            return;
+        }
+        // The framework shows a click as a press of about 100 ms; the picture
+        // shows the button as it rests after the click, whatever the timing.
+        juce::Component::SafePointer<juce::Button> clicked (button);
+        button->triggerClick();
         pump();
+        if (clicked != nullptr)
+            clicked->setState (juce::Button::buttonNormal);
     }
 
     template <typename Type>
