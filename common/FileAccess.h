@@ -38,9 +38,10 @@ juce::File linkedFileForWriting (const juce::File& file);
 // in the user's folder) stays what it is.
 bool isAbsentOrRegularFile (const juce::File& file);
 
-// Creates the file, which must not exist yet, empty and readable only by its
-// owner. False when the name is taken or the file cannot be created.
-bool createPrivateFile (const juce::File& file);
+// Creates the file, which must not exist yet, empty, with the permissions the
+// user's new files get. False when the name is taken or the file cannot be
+// created.
+bool createNewFile (const juce::File& file);
 
 // Gives file the permission bits of model (on Windows a replaced file keeps
 // its own access rights, so there is nothing to copy).

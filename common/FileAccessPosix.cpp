@@ -94,10 +94,11 @@ bool isAbsentOrRegularFile (const juce::File& file)
     return S_ISREG (info.st_mode);
 }
 
-bool createPrivateFile (const juce::File& file)
+bool createNewFile (const juce::File& file)
 {
+    // The user's umask takes what it always takes from these.
     const int fd = ::open (file.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                           S_IRUSR | S_IWUSR);
+                           S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
     if (fd < 0)
         return false;
     return ::close (fd) == 0;

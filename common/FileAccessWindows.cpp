@@ -27,10 +27,11 @@ struct Handle
 
 FileRead readRegularFile (const juce::File& file, juce::int64 maxBytes, juce::MemoryBlock& contents)
 {
-    // Without FILE_FLAG_BACKUP_SEMANTICS a folder does not open at all.
+    // FILE_FLAG_BACKUP_SEMANTICS lets a folder open too, so that it is told
+    // apart below as what it is rather than as a file that failed to open.
     Handle h { CreateFileW (file.getFullPathName().toWideCharPointer(), GENERIC_READ,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr) };
+                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr) };
     if (h.handle == INVALID_HANDLE_VALUE)
     {
         const auto error = GetLastError();
@@ -74,9 +75,9 @@ bool isAbsentOrRegularFile (const juce::File& file)
     return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
 }
 
-bool createPrivateFile (const juce::File& file)
+bool createNewFile (const juce::File& file)
 {
-    // Files in the user's profile inherit access for that user alone.
+    // Like any new file, it takes the access rights its folder hands down.
     Handle h { CreateFileW (file.getFullPathName().toWideCharPointer(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                             FILE_ATTRIBUTE_NORMAL, nullptr) };
     return h.handle != INVALID_HANDLE_VALUE;

@@ -8,14 +8,14 @@ namespace
 {
 // A hidden name on the same file system as the destination, which no folder
 // listing of sounds, banks, patterns or clips matches.
-juce::File createPrivateFileBeside (const juce::File& destination)
+juce::File createNewFileBeside (const juce::File& destination)
 {
     for (int attempt = 0; attempt < 16; ++attempt)
     {
         const auto candidate = destination.getSiblingFile (
             "." + destination.getFileName() + "." + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64())
             + ".part");
-        if (createPrivateFile (candidate))
+        if (createNewFile (candidate))
             return candidate;
         if (! candidate.exists())
             return {}; // not a name clash: the folder refuses new files
@@ -27,7 +27,7 @@ juce::File createPrivateFileBeside (const juce::File& destination)
 FileReplacement::FileReplacement (const juce::File& target) : destination (linkedFileForWriting (target))
 {
     if (destination != juce::File() && isAbsentOrRegularFile (destination))
-        temporary = createPrivateFileBeside (destination);
+        temporary = createNewFileBeside (destination);
 }
 
 FileReplacement::~FileReplacement()

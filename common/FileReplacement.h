@@ -1,7 +1,7 @@
 #pragma once
 
 // Replacing a file in one step, the way every save of the instrument does it:
-// the new content goes into a private file beside the target, which is renamed
+// the new content goes into a hidden file beside the target, which is renamed
 // over the target only when complete. Until then, and if the program dies
 // half-way, the target keeps its old content. Message thread (or any thread
 // but the audio thread).
@@ -17,7 +17,8 @@ public:
     // file at the end of its symbolic links when it is one, so that commit()
     // replaces the linked file rather than the link. Only a regular file (or
     // nothing) is ever replaced: a link that ends at a device, a FIFO or a
-    // folder gives no new file. The new file is readable by its owner alone.
+    // folder gives no new file. The new file gets the permissions any new file
+    // of the user gets; commit() gives it those of the file it replaces.
     explicit FileReplacement (const juce::File& target);
 
     // Removes the new file unless it was committed.

@@ -26,7 +26,9 @@ juce::File proposedSoundFile (const juce::File& folder, const juce::String& soun
     auto name = juce::File::createLegalFileName (soundName);
     while (name.contains ("  "))
         name = name.replace ("  ", " ");
-    return folder.getChildFile (name.trim() + soundFileExtension);
+    name = name.trim();
+    // A name of nothing but signs no file name may hold would leave only the extension.
+    return folder.getChildFile ((name.isEmpty() ? juce::String ("Untitled sound") : name) + soundFileExtension);
 }
 
 juce::Array<juce::File> userSoundFiles()

@@ -67,21 +67,22 @@ juce::Path stepPattern()
     return p;
 }
 
-// The box of each effect module on the Space page, by module: its rows, and
-// in the echo's box the clock division after the time and the field width,
-// which belongs to no module, last.
+// The box of an effect module on the Space page: the module's rows, and in
+// the echo's box the clock division beside the time it sets and the field
+// width, which belongs to no module, last.
 std::vector<int> moduleControls (int module)
 {
-    using namespace param;
-    static const std::array<std::vector<int>, numEffectModules> controls {{
-        { echo, echoTime, echoSyncControl, feedback, width },
-        { space, decay, damping, predelay },
-        { roomMix, roomSize, roomTone, roomWidth },
-        { chorusMix, chorusRate, chorusDepth, chorusSpread },
-        { satMix, satDrive, satTone, satBias },
-        { flangerMix, flangerRate, flangerDepth, flangerFeedback },
-    }};
-    return controls[(size_t) module];
+    const auto& m = effectModules()[(size_t) module];
+    std::vector<int> controls;
+    for (int row = m.firstRow; row < m.firstRow + m.rowCount; ++row)
+    {
+        controls.push_back (row);
+        if (row == param::echoTime)
+            controls.push_back (echoSyncControl);
+    }
+    if (m.setsEchoDivision())
+        controls.push_back (param::width);
+    return controls;
 }
 
 SoundView sideBySide (SoundBox first, SoundBox second)

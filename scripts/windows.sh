@@ -233,7 +233,7 @@ case "${1:-}" in
     wine-phase) wine_phase "$2" ;;
     pictures) pictures ;;
     *)
-        echo "usage: scripts/windows.sh artefacts | test | pictures" >&2
+        echo "usage: scripts/windows.sh deps | artefacts | test | pictures" >&2
         exit 2
         ;;
 esac

@@ -98,6 +98,8 @@ void ChoiceBox::attach (juce::RangedAudioParameter& parameter)
 void ChoiceBox::moveSelection (int places)
 {
     const int last = getNumItems() - 1;
+    if (last < 0)
+        return;
     const int current = getSelectedItemIndex();
     const int direction = places < 0 ? -1 : 1;
     const int target = juce::jlimit (0, last, current + places);
@@ -149,10 +151,7 @@ bool ChoiceBox::keyPressed (const juce::KeyPress& key)
     const int page = juce::jmax (1, juce::roundToInt (getNumItems() / 10.0));
 
     if (code == juce::KeyPress::returnKey || code == juce::KeyPress::spaceKey)
-    {
-        if (! isPopupActive())
-            showPopup();
-    }
+        showPopup();
     else if (code == juce::KeyPress::upKey || code == juce::KeyPress::leftKey)
         moveSelection (-1);
     else if (code == juce::KeyPress::downKey || code == juce::KeyPress::rightKey)

@@ -31,7 +31,6 @@ void ControlSlider::attach (juce::RangedAudioParameter& target, const juce::Stri
     parameter = &target;
     unit = unitText;
     attachment = std::make_unique<SliderAttachment> (target, *this);
-    setDoubleClickReturnValue (true, target.convertFrom0to1 (target.getDefaultValue()));
 
     // Text that does not read as a value in this unit leaves the value as it is.
     valueFromTextFunction = [this] (const juce::String& text)

@@ -25,8 +25,6 @@ juce::NormalisableRange<double> sliderRange (const juce::RangedAudioParameter& p
 SliderAttachment::SliderAttachment (juce::RangedAudioParameter& p, juce::Slider& s)
     : parameter (p), slider (s), attachment (p, [this] (float) { show(); })
 {
-    slider.valueFromTextFunction = [&p] (const juce::String& text)
-    { return (double) p.convertFrom0to1 (p.getValueForText (text)); };
     slider.textFromValueFunction = [&p] (double value) { return p.getText (p.convertTo0to1 ((float) value), 0); };
     slider.setDoubleClickReturnValue (true, p.convertFrom0to1 (p.getDefaultValue()));
     slider.setNormalisableRange (sliderRange (p));

@@ -1,7 +1,7 @@
 ; The Windows setup program: the VST3 bundle where every host looks for it,
 ; the Standalone and the render tool in their own program folder, a Start-menu
 ; entry and an uninstaller that Windows lists with the installed programs.
-; Built by the wendral_windows_setup target, which defines PRODUCT, PUBLISHER,
+; Built by the wendral_windows_packages target, which defines PRODUCT, PUBLISHER,
 ; VERSION, STAGE (the folder of the stripped binaries), ICON, LICENSE and
 ; OUTFILE. "/S" installs and uninstalls silently. The user's own folder in
 ; %APPDATA% is never touched.

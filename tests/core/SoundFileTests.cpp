@@ -133,6 +133,23 @@ TEST_F (SoundFiles, SavingNamesTheSoundAfterItsFile)
     EXPECT_EQ (p.factoryIndex.load(), -1);
 }
 
+TEST_F (SoundFiles, TheProposedFileNameIsTheSoundNameMadeLegal)
+{
+    const struct
+    {
+        const char* sound;
+        const char* file;
+    } cases[] = {
+        { "Night over Titan", "Night over Titan.kx12" },
+        { "Nebula / Evolved", "Nebula Evolved.kx12" },
+        { "  a:b  ", "ab.kx12" },
+        { "///", "Untitled sound.kx12" },
+        { "", "Untitled sound.kx12" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (mirn::proposedSoundFile (sounds(), c.sound).getFileName(), c.file) << c.sound;
+}
+
 TEST_F (SoundFiles, SavingOverAFileReplacesItCompletely)
 {
     const auto file = sounds().getChildFile ("Over.kx12");
@@ -196,6 +213,13 @@ TEST_F (SoundFiles, SavingKeepsLinksAndPermissions)
         EXPECT_EQ (modeOf (real), c.mode);
         EXPECT_EQ (elsewhere.getNumberOfChildFiles (juce::File::findFiles), 1) << "no temporary file is left";
     }
+
+    // A file saved for the first time gets what any new file of the user gets.
+    const mode_t mask = ::umask (0);
+    ::umask (mask);
+    const auto fresh = userFolder.getChildFile ("Fresh.kx12");
+    ASSERT_TRUE (p.saveSoundFile (fresh));
+    EXPECT_EQ (modeOf (fresh), 0666 & ~mask);
 #endif
 }
 

@@ -1,5 +1,6 @@
 // A helper program for the file tests, run as a process of its own:
-//   file-probe save <file>                  saves generation 1, 2, 3, ... into the file until killed
+//   file-probe save <file>                  prints "saving", then saves generation 1, 2, 3, ...
+//                                           into the file until killed
 //   file-probe drag <folder> <process> <n>  drags n patterns out as MIDI clips and checks each
 // The drag mode prints how many handed-out clips did not hold their own
 // pattern and exits with 0 only when none did.
@@ -16,6 +17,8 @@ namespace
 {
 int saveForever (const juce::File& file)
 {
+    std::fputs ("saving\n", stdout);
+    std::fflush (stdout);
     for (int g = 1;; ++g)
     {
         const auto bytes = probe::generation (g);

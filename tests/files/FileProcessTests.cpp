@@ -39,6 +39,9 @@ TEST_F (FileProcesses, ASaveKilledAtAnyMomentLeavesAWholeFile)
     {
         juce::ChildProcess process;
         ASSERT_TRUE (start (process, { "save", file.getFullPathName() }));
+        // The kill lands in the saves, however long the program took to start.
+        char ready[7] {};
+        ASSERT_EQ (process.readProcessOutput (ready, (int) sizeof (ready)), (int) sizeof (ready));
         std::this_thread::sleep_for (std::chrono::microseconds (random.nextInt (30000)));
         process.kill();
         ASSERT_TRUE (process.waitForProcessToFinish (5000));

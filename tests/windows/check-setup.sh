@@ -6,12 +6,13 @@
 # render tool running. Then uninstalls silently and checks that everything it
 # installed is gone while a sound in the user's folder stays.
 #
-#   check-setup.sh SETUP_EXE HOST_TESTS_EXE WINE_RUNNER
+#   check-setup.sh SETUP_EXE HOST_TESTS_EXE WINE_RUNNER VERSION
 set -eu
 
 setup=$1
 host_tests=$2
 wine_run=$3
+version=$4
 
 work=$(mktemp -d)
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
@@ -53,7 +54,7 @@ done
 
 entry=$(uninstall_entry) || fail "no uninstall entry"
 echo "$entry" | sed 's/^/  /'
-for expected in "DisplayName REG_SZ Wendral KX12 II" "Publisher REG_SZ Talvence Audio" "DisplayVersion REG_SZ 5.2.0" \
+for expected in "DisplayName REG_SZ Wendral KX12 II" "Publisher REG_SZ Talvence Audio" "DisplayVersion REG_SZ $version" \
                 "DisplayIcon REG_SZ C:\\Program Files\\Talvence Audio\\Wendral KX12 II\\Wendral KX12 II.exe,0"; do
     echo "$entry" | sed 's/^ *//; s/    / /g' | grep -qxF "$expected" || fail "the uninstall entry lacks: $expected"
 done

@@ -19,12 +19,7 @@ std::vector<int> notesOf (const auto& notes) { return { std::begin (notes), std:
 double truePeakDb (const PhraseAudio& audio)
 {
     auto* state = ebur128_init (2, (unsigned long) PhraseAudio::sampleRate, EBUR128_MODE_TRUE_PEAK);
-    std::vector<float> interleaved (audio.left.size() * 2);
-    for (size_t i = 0; i < audio.left.size(); ++i)
-    {
-        interleaved[2 * i] = audio.left[i];
-        interleaved[2 * i + 1] = audio.right[i];
-    }
+    const auto interleaved = audio.interleaved (0, audio.left.size());
     ebur128_add_frames_float (state, interleaved.data(), audio.left.size());
     double peak = 0.0;
     for (unsigned int c = 0; c < 2; ++c)

@@ -228,12 +228,7 @@ double integratedLoudness (const PhraseAudio& audio, double fromSeconds, double 
     const size_t from = std::min (audio.left.size(), (size_t) secondsToSamples (fromSeconds));
     const size_t to = std::min (audio.left.size(), (size_t) std::llround (std::min (toSeconds, 1.0e6) * PhraseAudio::sampleRate));
     auto* state = ebur128_init (2, (unsigned long) PhraseAudio::sampleRate, EBUR128_MODE_I);
-    std::vector<float> interleaved (2 * (to - std::min (from, to)));
-    for (size_t i = from; i < to; ++i)
-    {
-        interleaved[2 * (i - from)] = audio.left[i];
-        interleaved[2 * (i - from) + 1] = audio.right[i];
-    }
+    const auto interleaved = audio.interleaved (from, to);
     ebur128_add_frames_float (state, interleaved.data(), interleaved.size() / 2);
     double loudness = -HUGE_VAL;
     ebur128_loudness_global (state, &loudness);

@@ -5,6 +5,7 @@
 // released; 12 s at 48 kHz) and measures what the level balance of the bank
 // and its sound design are judged by. Needs a live juce::ScopedJuceInitialiser_GUI.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,6 +22,18 @@ struct PhraseAudio
     static constexpr double lengthSeconds = 12.0;
 
     std::vector<float> left, right;
+
+    // Samples [from, to) as left-right pairs, as the loudness meter takes them.
+    std::vector<float> interleaved (size_t from, size_t to) const
+    {
+        std::vector<float> frames (2 * (to - std::min (from, to)));
+        for (size_t i = from; i < to; ++i)
+        {
+            frames[2 * (i - from)] = left[i];
+            frames[2 * (i - from) + 1] = right[i];
+        }
+        return frames;
+    }
 };
 
 struct PhraseMeasurement
