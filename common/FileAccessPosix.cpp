@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,18 +68,9 @@ juce::File linkedFileForWriting (const juce::File& file)
     auto current = file;
     for (int hop = 0; hop < maxLinkHops; ++hop)
     {
-        struct stat info;
-        if (::lstat (current.getFullPathName().toRawUTF8(), &info) != 0 || ! S_ISLNK (info.st_mode))
+        if (! current.isSymbolicLink())
             return current;
-
-        std::string target ((size_t) info.st_size + 256, '\0');
-        const auto length = ::readlink (current.getFullPathName().toRawUTF8(), target.data(), target.size());
-        if (length <= 0 || (size_t) length >= target.size())
-            return {};
-        target.resize ((size_t) length);
-
-        // A relative target is relative to the folder holding the link.
-        current = current.getParentDirectory().getChildFile (juce::String::fromUTF8 (target.c_str()));
+        current = current.getLinkedTarget(); // a relative target is taken from the link's folder
     }
     // A loop of links names no file at all.
     return {};

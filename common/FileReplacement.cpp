@@ -24,7 +24,8 @@ juce::File createNewFileBeside (const juce::File& destination)
 }
 } // namespace
 
-FileReplacement::FileReplacement (const juce::File& target) : destination (linkedFileForWriting (target))
+FileReplacement::FileReplacement (const juce::File& target, Links links)
+    : destination (links == Links::follow ? linkedFileForWriting (target) : target)
 {
     if (destination != juce::File() && isAbsentOrRegularFile (destination))
         temporary = createNewFileBeside (destination);

@@ -13,13 +13,17 @@ namespace mirn
 class FileReplacement
 {
 public:
-    // Creates the empty new file beside the file target names: beside the
-    // file at the end of its symbolic links when it is one, so that commit()
-    // replaces the linked file rather than the link. Only a regular file (or
-    // nothing) is ever replaced: a link that ends at a device, a FIFO or a
-    // folder gives no new file. The new file gets the permissions any new file
-    // of the user gets; commit() gives it those of the file it replaces.
-    explicit FileReplacement (const juce::File& target);
+    // How a symbolic link at the target is taken: followed to the file it
+    // ends at, so that commit() replaces that file rather than the link, or
+    // as a name that is taken, so that commitToFreeName() never writes where
+    // a link points.
+    enum class Links { follow, takeTheName };
+
+    // Creates the empty new file beside the file target names. Only a regular
+    // file (or nothing) is ever replaced: a link that ends at a device, a FIFO
+    // or a folder gives no new file. The new file gets the permissions any new
+    // file of the user gets; commit() gives it those of the file it replaces.
+    explicit FileReplacement (const juce::File& target, Links links = Links::follow);
 
     // Removes the new file unless it was committed.
     ~FileReplacement();

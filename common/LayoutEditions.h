@@ -51,4 +51,12 @@ constexpr LayoutEdition firstEditionOf (int version) noexcept
                         : LayoutEdition::orbit;
 }
 
+// The two tables above read each other back.
+static_assert ([] {
+    for (int version = 1; version <= documentVersion (latestEdition); ++version)
+        if (documentVersion (firstEditionOf (version)) != version)
+            return false;
+    return true;
+}());
+
 } // namespace mirn

@@ -46,17 +46,14 @@ bool writeWhole (FileReplacement& replacement, const void* data, size_t numBytes
     return replacement.newFile().getSize() == (juce::int64) numBytes;
 }
 
-// A folder in the target's place is never replaced (some systems would move
-// the file into it or remove it).
-bool canWriteAt (const juce::File& target)
-{
-    return ! target.isDirectory() && target.getParentDirectory().createDirectory();
-}
+// The folder a new file goes into, made when it is missing. What stands at
+// the target itself is FileReplacement's to judge.
+bool makeFolderFor (const juce::File& target) { return target.getParentDirectory().createDirectory(); }
 } // namespace
 
 bool replaceFileAtomically (const juce::File& target, const void* data, size_t numBytes)
 {
-    if (! canWriteAt (target))
+    if (! makeFolderFor (target))
         return false;
     FileReplacement replacement (target);
     return writeWhole (replacement, data, numBytes) && replacement.commit();
@@ -64,9 +61,9 @@ bool replaceFileAtomically (const juce::File& target, const void* data, size_t n
 
 bool writeFileUnderFreeName (const juce::File& target, const void* data, size_t numBytes)
 {
-    if (! canWriteAt (target))
+    if (! makeFolderFor (target))
         return false;
-    FileReplacement replacement (target);
+    FileReplacement replacement (target, FileReplacement::Links::takeTheName);
     return writeWhole (replacement, data, numBytes) && replacement.commitToFreeName();
 }
 

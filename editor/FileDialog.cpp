@@ -4,6 +4,12 @@ namespace mirn
 {
 namespace
 {
+// The file a save writes for what the dialog returned.
+juce::File fileToWrite (const FileDialog::Request& r, const juce::File& file)
+{
+    return r.saveExtension.isEmpty() ? file : file.withFileExtension (r.saveExtension);
+}
+
 std::function<juce::File (const FileDialog::Request&)>& testChooser()
 {
     static std::function<juce::File (const FileDialog::Request&)> chooser;
@@ -33,11 +39,6 @@ void FileDialog::closeQuestion()
 }
 
 void FileDialog::setChooserForTesting (std::function<juce::File (const Request&)> pick) { testChooser() = std::move (pick); }
-
-juce::File FileDialog::fileToWrite (const Request& r, const juce::File& file)
-{
-    return r.saveExtension.isEmpty() ? file : file.withFileExtension (r.saveExtension);
-}
 
 void FileDialog::open (const Request& newRequest, Chosen onChosen)
 {

@@ -34,9 +34,6 @@ public:
 
     void open (const Request&, Chosen);
 
-    // The file a save writes for what the dialog returned.
-    static juce::File fileToWrite (const Request&, const juce::File& returned);
-
     // For tests: picks the file in place of the system's dialog (an empty
     // file cancels); an empty function brings the dialog back.
     static void setChooserForTesting (std::function<juce::File (const Request&)>);

@@ -6,8 +6,9 @@ LiveResizeCache::LiveResizeCache (juce::Component& c) : owner (c) {}
 
 void LiveResizeCache::sizeChanged()
 {
-    // Before anything was painted there is nothing to stretch.
-    if (image.isNull())
+    // Before anything was painted there is nothing to stretch, and a layout
+    // at the size already painted changes no size.
+    if (image.isNull() || (! stretching && owner.getLocalBounds() == paintedBounds))
         return;
     stretching = true;
     startTimer (restMs);
@@ -57,6 +58,7 @@ void LiveResizeCache::paint (juce::Graphics& g)
         owner.paintEntireComponent (imageGraphics, true);
     }
     validArea = bounds;
+    paintedBounds = bounds;
 
     g.setColour (juce::Colours::black.withAlpha (owner.getAlpha()));
     g.drawImageTransformed (image, juce::AffineTransform::scale ((float) bounds.getWidth() / (float) image.getWidth(),

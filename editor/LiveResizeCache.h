@@ -34,6 +34,7 @@ private:
     juce::Component& owner;
     juce::Image image;
     juce::RectangleList<int> validArea;
+    juce::Rectangle<int> paintedBounds; // the owner's size when the image was last painted at rest
     bool stretching = false;
 
     JUCE_DECLARE_NON_COPYABLE (LiveResizeCache)

@@ -302,7 +302,6 @@ void MirnEditor::showPage (mirn::Page newPage)
     for (auto& tab : tabs)
         tab->setToggleState (tab->page() == newPage, juce::dontSendNotification);
 
-    resized();
     repaint();
 }
 
@@ -311,10 +310,11 @@ void MirnEditor::showLibrary (bool show)
     if (show)
     {
         harmonyPage.releaseAllPads();
-        if (currentPage == mirn::Page::steps)
-            sequencePage.setVisible (false);
+        // The page under the library is hidden, as out of reach as out of sight.
+        sequencePage.setVisible (false);
+        harmonyPage.setVisible (false);
         for (auto& page : soundPages)
-            page->setCovered (true);
+            page->setVisible (false);
         rebuildUserSounds();
         library.setVisible (true);
         library.toFront (false);
@@ -326,8 +326,6 @@ void MirnEditor::showLibrary (bool show)
     else
     {
         library.setVisible (false);
-        for (auto& page : soundPages)
-            page->setCovered (false);
         showPage (currentPage);
     }
     browseButton.setToggleState (show, juce::dontSendNotification);

@@ -110,7 +110,8 @@ void ModulePresetControls::refreshModulePresets()
         presetBoxes[i].setSelectedId (match + 1, juce::dontSendNotification);
     }
 
-    if (page != 0)
+    // The clock division and its readout belong to the pair holding the echo.
+    if (! shown[0].module->setsEchoDivision() && ! shown[1].module->setsEchoDivision())
         return;
 
     if (echoTimeControl != nullptr)

@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "Palette.h"
+#include "PageTable.h"
 #include "ValueText.h"
 #include "common/SoundParameters.h"
 
@@ -14,7 +15,7 @@ constexpr float pi = juce::MathConstants<float>::pi;
 
 void ParameterControl::attach (juce::RangedAudioParameter& parameter, int index, juce::Colour accent)
 {
-    const bool echoSync = index == numSoundParameters;
+    const bool echoSync = index == echoSyncControl;
     const bool linear = index == param::master || index == param::orbitDepth;
 
     slider.setComponentID (parameter.getParameterID());

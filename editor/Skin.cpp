@@ -269,7 +269,7 @@ juce::Label* Skin::createComboBoxTextBox (juce::ComboBox&) { return new mirn::Ch
 
 juce::PopupMenu::Options Skin::getOptionsForComboBoxPopupMenu (juce::ComboBox& box, juce::Label& label)
 {
-    return mirn::comboBoxMenuOptions (box, label);
+    return mirn::comboBoxMenuOptions (box, LookAndFeel_V4::getOptionsForComboBoxPopupMenu (box, label));
 }
 
 //==============================================================================

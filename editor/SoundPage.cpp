@@ -12,6 +12,8 @@ using juce::Rectangle;
 
 // The strip of the preview curves, which a change of their controls repaints.
 const Rectangle<int> previewStrip { 16, 293, 948, 49 };
+// All the page paints, between the tabs and the keyboard strip.
+const Rectangle<int> pageArea { 0, 281, 980, 262 };
 
 // Where the boxes and their controls sit: lower on a page of effect modules,
 // which has the module selector and a preset box above them.
@@ -61,11 +63,7 @@ SoundPage::SoundPage (MirnProcessor& owner, const PageRow& pageRow) : processor 
                 addChildComponent (c.label);
                 byIndex[(size_t) index] = &c;
                 if (v.boxes[(size_t) b].preview != Preview::none)
-                    c.slider.onValueChange = [this]
-                    {
-                        if (isVisible() && ! covered)
-                            repaint (previewStrip);
-                    };
+                    c.slider.onValueChange = [this] { repaint (previewStrip); }; // nothing while the page is hidden
             }
 
     if (row.views.front().showsModules())
@@ -110,7 +108,7 @@ void SoundPage::showView (int index)
         modules->refreshModulePresets();
     }
     resized();
-    repaint();
+    repaint (pageArea);
 }
 
 void SoundPage::refresh()
@@ -167,7 +165,7 @@ void SoundPage::resized()
 
 void SoundPage::paint (juce::Graphics& g)
 {
-    if (covered || ! g.getClipBounds().toFloat().intersects (Rectangle<float> (0, 281, 980, 262)))
+    if (! g.getClipBounds().intersects (pageArea))
         return;
 
     const auto& v = shownView();

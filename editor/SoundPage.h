@@ -33,12 +33,8 @@ public:
     // this page holds it.
     ParameterControl* findControl (int index) noexcept { return byIndex[(size_t) index]; }
 
-    // While an overlay (the library) covers the page, it paints nothing and
-    // asks for no repaints.
-    void setCovered (bool isCovered) noexcept { covered = isCovered; }
-
     // Brings the preset boxes and the echo readout up to date: when the page
-    // is shown, and on each editor tick while it is shown and uncovered.
+    // is shown, and on each editor tick while it is shown.
     void refresh();
 
     // Numbers the page's focusable parts in reading order.
@@ -60,6 +56,5 @@ private:
     std::array<ParameterControl*, numSoundControls> byIndex {};
     std::unique_ptr<ModulePresetControls> modules;   // a page of effect modules only
     int view = 0;
-    bool covered = false;
 };
 } // namespace mirn

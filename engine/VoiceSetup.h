@@ -4,7 +4,7 @@
 // values its layers hold for one pass. setUpVoice() takes one voice and is
 // the reference; setUpVoicesInLanes() sets up the voices of one lane group
 // four at a time in SSE2 lanes with the same operations in the same order and
-// the same library exp2 and exp, so every value comes out bit for bit the
+// the same portable exp2 and exp, so every value comes out bit for bit the
 // same. That matters most for the phase increments: a difference in their
 // last bit would add up over a held note. Audio thread; neither allocates.
 

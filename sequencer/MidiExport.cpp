@@ -112,12 +112,11 @@ juce::File Sequence::exportDragClip (const juce::File& folder) const
         // A file is published under its name only while the name is free, so
         // a clip already handed out is never replaced while a host reads it;
         // another program dragging the same content may take the name first.
-        if (! candidate.exists() && ! candidate.isSymbolicLink()
-            && writeFileUnderFreeName (candidate, bytes.getData(), bytes.getSize()))
+        if (! candidate.exists() && writeFileUnderFreeName (candidate, bytes.getData(), bytes.getSize()))
             return candidate;
 
         juce::MemoryBlock existing;
-        if (readRegularFile (candidate, (juce::int64) bytes.getSize(), existing) == FileRead::ok && existing == bytes)
+        if (readSmallFile (candidate, (juce::int64) bytes.getSize(), existing) && existing == bytes)
             return candidate;
     }
     return {};

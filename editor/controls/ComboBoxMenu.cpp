@@ -27,21 +27,14 @@ int rowsOnScreen (juce::ComboBox& box)
 }
 } // namespace
 
-juce::PopupMenu::Options comboBoxMenuOptions (juce::ComboBox& box, juce::Label& label)
+juce::PopupMenu::Options comboBoxMenuOptions (juce::ComboBox& box, const juce::PopupMenu::Options& standard)
 {
-    const int selected = box.getSelectedId();
-    auto options = juce::PopupMenu::Options()
-                       .withTargetComponent (&box)
-                       .withItemThatMustBeVisible (selected)
-                       .withInitiallySelectedItem (selected)
-                       .withMinimumWidth (box.getWidth());
-
     const int items = topLevelItems (box);
     if (items <= maxRowsPerColumn)
-        return options.withMaximumNumColumns (1).withStandardItemHeight (label.getHeight());
+        return standard;
 
     const int rows = juce::jmin (maxRowsPerColumn, rowsOnScreen (box));
     const int columns = (items + rows - 1) / rows;
-    return options.withMinimumNumColumns (columns).withMaximumNumColumns (columns).withStandardItemHeight (longMenuItemHeight);
+    return standard.withMinimumNumColumns (columns).withMaximumNumColumns (columns).withStandardItemHeight (longMenuItemHeight);
 }
 } // namespace mirn

@@ -12,5 +12,6 @@ namespace mirn
 constexpr int maxRowsPerColumn = 20;
 constexpr int longMenuItemHeight = 22;
 
-juce::PopupMenu::Options comboBoxMenuOptions (juce::ComboBox&, juce::Label&);
+// The framework's options for the box (standard), with a long list in columns.
+juce::PopupMenu::Options comboBoxMenuOptions (juce::ComboBox&, const juce::PopupMenu::Options& standard);
 } // namespace mirn

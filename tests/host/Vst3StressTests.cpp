@@ -426,9 +426,7 @@ TEST (HostStress, SwapsStateBetweenPlayingInstances)
         {
             for (; swaps < 30; ++swaps)
             {
-                const int until = blocks + 4;
-                while (blocks < until)
-                    juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+                host::waitForBlocks (blocks, 4);
 
                 auto& from = swaps % 2 == 0 ? one : two;
                 auto& to = swaps % 2 == 0 ? two : one;

@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#if ! JUCE_WINDOWS
+ #include <unistd.h>
+#endif
+
 using namespace seqtest;
 
 namespace
@@ -209,4 +213,14 @@ TEST_F (MidiExport, AClipTakesOnlyAFreeNameAndNeverReplacesOneHandedOut)
     EXPECT_TRUE (mirn::writeFileUnderFreeName (free, clip, 4));
     EXPECT_EQ (free.loadFileAsString(), "clip");
     EXPECT_EQ (clips.getNumberOfChildFiles (juce::File::findFiles), 2) << "no private file is left";
+
+#if ! JUCE_WINDOWS
+    // A link at the name takes it, even one to nothing yet: nothing is written where it points.
+    const auto pointedAt = folder.getChildFile ("elsewhere.mid");
+    const auto link = clips.getChildFile ("link.mid");
+    ASSERT_EQ (::symlink (pointedAt.getFullPathName().toRawUTF8(), link.getFullPathName().toRawUTF8()), 0);
+    EXPECT_FALSE (mirn::writeFileUnderFreeName (link, clip, 4));
+    EXPECT_FALSE (pointedAt.exists());
+    EXPECT_TRUE (link.isSymbolicLink());
+#endif
 }

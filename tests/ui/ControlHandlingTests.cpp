@@ -54,22 +54,9 @@ const auto leftButton = juce::ModifierKeys (juce::ModifierKeys::leftButtonModifi
 const auto leftWithShift = juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::shiftModifier);
 } // namespace
 
-class ControlHandling : public EditorTest
+class ControlHandling : public EditorOnDesktopTest
 {
 protected:
-    void SetUp() override
-    {
-        EditorTest::SetUp();
-        showOnDesktop (*editor);
-        drainMessages();
-    }
-
-    void TearDown() override
-    {
-        menus::closeAll();
-        EditorTest::TearDown();
-    }
-
     mirn::ControlSlider& control (const juce::String& name) { return namedOfType<mirn::ControlSlider> (*editor, name); }
     mirn::ChoiceBox& choice (const juce::String& name) { return namedOfType<mirn::ChoiceBox> (*editor, name); }
 

@@ -3,6 +3,7 @@
 // A real processor with its editor, user folders in a private temporary place,
 // and lookups of the editor's children by text, name or id.
 
+#include "MenuSupport.h"
 #include "UiTestSupport.h"
 
 #include "common/UserFolders.h"
@@ -89,3 +90,22 @@ protected:
     std::unique_ptr<MirnProcessor> processor;
     std::unique_ptr<MirnEditor> editor;
 };
+
+// The editor in a window of its own, as keyboard focus, menus and dialogs need it.
+class EditorOnDesktopTest : public EditorTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        showOnDesktop (*editor);
+        drainMessages();
+    }
+
+    void TearDown() override
+    {
+        menus::closeAll();
+        EditorTest::TearDown();
+    }
+};
+

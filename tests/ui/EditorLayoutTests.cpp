@@ -270,13 +270,22 @@ TEST_F (EditorLayout, AfterADragOfTheWindowsSizeTheWindowShowsTheEditorAtItsNewS
         paintAt (width);
     EXPECT_TRUE (cache->isStretching());
 
+    const auto differingFromTheEditor = [&] (const juce::Image& shown)
+    {
+        const auto direct = snapshot (*editor);
+        int differing = 0;
+        for (int y = 0; y < shown.getHeight(); y += 7)
+            for (int x = 0; x < shown.getWidth(); x += 7)
+                differing += shown.getPixelAt (x, y).getPixelARGB().getNativeARGB() != direct.getPixelAt (x, y).withAlpha (1.0f).getPixelARGB().getNativeARGB();
+        return differing;
+    };
     ASSERT_TRUE (pumpUntil ([&] { return ! cache->isStretching(); }));
-    const auto shown = paintAt (1200);
-    const auto direct = snapshot (*editor);
-    int differing = 0;
-    for (int y = 0; y < shown.getHeight(); y += 7)
-        for (int x = 0; x < shown.getWidth(); x += 7)
-            differing += shown.getPixelAt (x, y).getPixelARGB().getNativeARGB() != direct.getPixelAt (x, y).withAlpha (1.0f).getPixelARGB().getNativeARGB();
-    EXPECT_EQ (differing, 0);
+    EXPECT_EQ (differingFromTheEditor (paintAt (1200)), 0);
+
+    // A new page, and a layout at the size already painted, show at once.
+    editor->showPage (mirn::Page::space);
+    editor->resized();
+    EXPECT_FALSE (cache->isStretching());
+    EXPECT_EQ (differingFromTheEditor (paintAt (1200)), 0);
     host.removeChildComponent (editor.get());
 }

@@ -29,16 +29,9 @@ const Dialog saveDialogs[] {
 const juce::String oldContent { "the old file, which must survive a cancelled save" };
 } // namespace
 
-class SaveDialogs : public EditorTest
+class SaveDialogs : public EditorOnDesktopTest
 {
 protected:
-    void SetUp() override
-    {
-        EditorTest::SetUp();
-        showOnDesktop (*editor);
-        drainMessages();
-    }
-
     // Answers the dialog that the button opens with this name, typed in the folder.
     void save (const Dialog& d, const juce::String& typed)
     {

@@ -10,21 +10,14 @@
 
 using mirn::test::namedOfType;
 
-class LongMenus : public EditorTest
+class LongMenus : public EditorOnDesktopTest
 {
 protected:
     void SetUp() override
     {
-        EditorTest::SetUp();
-        showOnDesktop (*editor);
+        EditorOnDesktopTest::SetUp();
         editor->showPage (mirn::Page::chords);
         drainMessages();
-    }
-
-    void TearDown() override
-    {
-        menus::closeAll();
-        EditorTest::TearDown();
     }
 
     juce::ComboBox& list (const juce::String& name) { return namedOfType<juce::ComboBox> (*editor, name); }

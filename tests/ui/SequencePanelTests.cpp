@@ -130,6 +130,14 @@ protected:
         pumpMessages();
     }
 
+    // Opens the panel's open or save dialog and answers it with file (none: cancelled).
+    void chooseThrough (DialogStub& dialog, bool save, bool midi, const juce::File& file)
+    {
+        dialog.answer (file);
+        panel->browse (save, midi);
+        drainMessages();
+    }
+
     void render (int samples, const juce::MidiBuffer& input = {})
     {
         juce::AudioBuffer<float> audio (2, blockSize);
@@ -626,18 +634,12 @@ TEST_F (SequencePanelTest, SaveDialogProposesItsNameAndSavesWhatTheUserTyped)
 TEST_F (SequencePanelTest, ChosenFilesAreWrittenWithTheirExtensionAndReadBack)
 {
     DialogStub dialog;
-    const auto fileChosen = [&] (bool save, bool midi, const juce::File& file)
-    {
-        dialog.answer (file);
-        panel->browse (save, midi);
-        drainMessages();
-    };
     const auto patterns = folder.getChildFile ("Patterns");
-    fileChosen (true, false, patterns.getChildFile ("Wendral"));
+    chooseThrough (dialog, true, false, patterns.getChildFile ("Wendral"));
     EXPECT_TRUE (patterns.getChildFile ("Wendral.kx12seq").existsAsFile());
     EXPECT_EQ (panel->getStatus(), "Wendral.kx12seq");
 
-    fileChosen (true, true, folder.getChildFile ("clip.txt"));
+    chooseThrough (dialog, true, true, folder.getChildFile ("clip.txt"));
     const auto clip = folder.getChildFile ("clip.mid");
     EXPECT_TRUE (clip.existsAsFile());
     EXPECT_FALSE (folder.getChildFile ("clip.txt").exists());
@@ -647,24 +649,18 @@ TEST_F (SequencePanelTest, ChosenFilesAreWrittenWithTheirExtensionAndReadBack)
     automate (Sequence::stepParameterId (0, Sequence::pitchField), 5.0f);
     panel->refresh();
     EXPECT_EQ (get<juce::ComboBox> ("Pattern library").getText(), "Custom");
-    fileChosen (false, false, patterns.getChildFile ("Wendral.kx12seq"));
+    chooseThrough (dialog, false, false, patterns.getChildFile ("Wendral.kx12seq"));
     EXPECT_EQ (stepValue (0, Sequence::pitchField), 0);
     EXPECT_EQ (get<juce::ComboBox> ("Pattern library").getText(), "Telemetry");
 
     // A cancelled dialog changes nothing.
-    fileChosen (false, false, {});
+    chooseThrough (dialog, false, false, {});
     EXPECT_EQ (panel->getStatus(), "Wendral.kx12seq");
 }
 
 TEST_F (SequencePanelTest, RejectedPatternFileChangesNothingAndSaysSo)
 {
     DialogStub dialog;
-    const auto fileChosen = [&] (bool save, bool midi, const juce::File& file)
-    {
-        dialog.answer (file);
-        panel->browse (save, midi);
-        drainMessages();
-    };
     const auto good = folder.getChildFile ("good.kx12seq");
     ASSERT_TRUE (processor.sequence.savePattern (good));
     const auto bad = folder.getChildFile ("bad.kx12seq");
@@ -675,7 +671,7 @@ TEST_F (SequencePanelTest, RejectedPatternFileChangesNothingAndSaysSo)
     log.entries.clear();
     for (const auto& file : { bad, folder.getChildFile ("missing.kx12seq") })
     {
-        fileChosen (false, false, file);
+        chooseThrough (dialog, false, false, file);
         EXPECT_EQ (panel->getStatus(), "File could not be opened or saved");
         EXPECT_TRUE (log.entries.empty());
         EXPECT_EQ (value ("seqRoot"), 50);
@@ -685,7 +681,7 @@ TEST_F (SequencePanelTest, RejectedPatternFileChangesNothingAndSaysSo)
     const auto blocker = folder.getChildFile ("blocker");
     ASSERT_TRUE (blocker.replaceWithText ("a file, not a folder"));
     panel->setEditMode (false); // clears the message
-    fileChosen (true, false, blocker.getChildFile ("p"));
+    chooseThrough (dialog, true, false, blocker.getChildFile ("p"));
     EXPECT_EQ (panel->getStatus(), "File could not be opened or saved");
 
     // Choosing a pattern clears the message.

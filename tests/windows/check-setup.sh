@@ -38,6 +38,7 @@ appdata=$(folder APPDATA)
 startmenu=$(folder ProgramData)/Microsoft/Windows/Start\ Menu/Programs
 bundle="$common/VST3/Wendral KX12 II.vst3"
 program_folder="$programs/Talvence Audio/Wendral KX12 II"
+windows_program_folder=$(winepath -w "$program_folder")
 
 installed="$bundle/Contents/x86_64-win/Wendral KX12 II.vst3
 $program_folder/Wendral KX12 II.exe
@@ -55,7 +56,7 @@ done
 entry=$(uninstall_entry) || fail "no uninstall entry"
 echo "$entry" | sed 's/^/  /'
 for expected in "DisplayName REG_SZ Wendral KX12 II" "Publisher REG_SZ Talvence Audio" "DisplayVersion REG_SZ $version" \
-                "DisplayIcon REG_SZ C:\\Program Files\\Talvence Audio\\Wendral KX12 II\\Wendral KX12 II.exe,0"; do
+                "DisplayIcon REG_SZ $windows_program_folder\\Wendral KX12 II.exe,0"; do
     echo "$entry" | sed 's/^ *//; s/    / /g' | grep -qxF "$expected" || fail "the uninstall entry lacks: $expected"
 done
 size=$(echo "$entry" | sed -n 's/^ *EstimatedSize *REG_DWORD *//p')
@@ -64,7 +65,7 @@ size=$(echo "$entry" | sed -n 's/^ *EstimatedSize *REG_DWORD *//p')
 WENDRAL_VST3_BUNDLE="$(run cmd /c echo "%CommonProgramFiles%\\VST3\\Wendral KX12 II.vst3" | tr -d '\r"')" \
     run "$(winepath -w "$host_tests")" --gtest_filter='HostedPlugin.*' >"$work/host.log" 2>&1 \
     || { cat "$work/host.log" >&2; fail "the host test failed on the installed VST3"; }
-run "C:\\Program Files\\Talvence Audio\\Wendral KX12 II\\wendral-render.exe" --help | grep -q "usage: wendral-render" \
+run "$windows_program_folder\\wendral-render.exe" --help | grep -q "usage: wendral-render" \
     || fail "the installed wendral-render did not run"
 
 # A sound of the user's own, which uninstalling must not touch.
@@ -72,7 +73,7 @@ sound="$appdata/Talvence Audio/Wendral KX12 II/Sounds/Mine.kx12"
 mkdir -p "$(dirname "$sound")"
 echo '<?xml version="1.0" encoding="UTF-8"?><AmbersolMirn version="4"/>' >"$sound"
 
-run "C:\\Program Files\\Talvence Audio\\Wendral KX12 II\\Uninstall Wendral KX12 II.exe" /S || fail "the uninstaller failed"
+run "$windows_program_folder\\Uninstall Wendral KX12 II.exe" /S || fail "the uninstaller failed"
 wineserver -w
 
 echo "$installed" | while IFS= read -r path; do

@@ -50,13 +50,6 @@ struct Row
 constexpr int numMeasures = 3;
 constexpr const char* measureNames[numMeasures] = { "the reference phrase", "the chord held 6 s", "the chord held 20 s" };
 
-double median (std::vector<double> values)
-{
-    std::sort (values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
-}
-
 std::array<double, numMeasures> medians (const std::vector<Row>& rows)
 {
     std::array<double, numMeasures> result {};
@@ -65,7 +58,7 @@ std::array<double, numMeasures> medians (const std::vector<Row>& rows)
         std::vector<double> values;
         for (const auto& r : rows)
             values.push_back (r.loudness (k));
-        result[(size_t) k] = median (values);
+        result[(size_t) k] = mirn::median (values);
     }
     return result;
 }
@@ -247,18 +240,13 @@ int main (int argc, char** argv)
     mirn::forEachInParallel ((int) bank.size(), jobs, [&] (int i)
     {
         auto& row = rows[(size_t) i];
-        row.m = mirn::measurePlaying (i);
-        if (skipTails)
-            row.idleSeconds = std::nan ("");
-        else
-        {
-            mirn::PhraseRenderer renderer (i);
-            const auto audio = renderer.renderPhrase();
-            row.idleSeconds = renderer.secondsUntilIdle (tailLimitSeconds);
-            const bool firstOfFamily = i == 0 || juce::String (bank[(size_t) i].family) != juce::String (bank[(size_t) i - 1].family);
-            if (wavDir != juce::File() && firstOfFamily)
-                writeWav (wavDir.getChildFile (juce::String (bank[(size_t) i].family).replaceCharacters (" &", "__") + ".wav"), audio);
-        }
+        mirn::PhraseRenderer renderer (i);
+        const auto audio = renderer.renderPhrase();
+        row.m = mirn::measurePlaying (i, audio);
+        row.idleSeconds = skipTails ? std::nan ("") : renderer.secondsUntilIdle (tailLimitSeconds);
+        const bool firstOfFamily = i == 0 || juce::String (bank[(size_t) i].family) != juce::String (bank[(size_t) i - 1].family);
+        if (wavDir != juce::File() && firstOfFamily)
+            writeWav (wavDir.getChildFile (juce::String (bank[(size_t) i].family).replaceCharacters (" &", "__") + ".wav"), audio);
         std::fprintf (stderr, "\r%d / %d", ++done, (int) bank.size());
     });
     std::cerr << "\n";

@@ -48,8 +48,10 @@ double samplePeak (const PhraseAudio& audio)
             peak = std::max (peak, (double) std::abs (x));
     return peak;
 }
-} // namespace
 
+// Power of the mono sum (L + R) / 2 against the mean power of the two
+// channels in dB, for the window [from, to): 0 dB for identical channels,
+// -3 dB for uncorrelated ones of equal level, lower when they cancel.
 double monoToStereoDb (const PhraseAudio& audio, size_t from, size_t to)
 {
     double mono = 0.0;
@@ -61,6 +63,8 @@ double monoToStereoDb (const PhraseAudio& audio, size_t from, size_t to)
     return 10.0 * std::log10 (mono / (double) (to - from) / stereoPower (audio, from, to));
 }
 
+// The lowest monoToStereoDb of the 1 s windows (hop 0.5 s) whose stereo power
+// lies within monoGateDb of the loudest window's.
 double worstMonoWindow (const PhraseAudio& audio)
 {
     const auto window = (size_t) std::llround (ChordPlaying::monoWindowSeconds * PhraseAudio::sampleRate);
@@ -76,24 +80,34 @@ double worstMonoWindow (const PhraseAudio& audio)
     return worst;
 }
 
-PlayingMeasurement measurePlaying (int soundIndex, const std::vector<PhraseRenderer::Setting>& settings)
+} // namespace
+
+double median (std::vector<double> values)
+{
+    std::sort (values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
+}
+
+PlayingMeasurement measurePlaying (int soundIndex) { return measurePlaying (soundIndex, PhraseRenderer (soundIndex).renderPhrase()); }
+
+PlayingMeasurement measurePlaying (int soundIndex, const PhraseAudio& phrase)
 {
     using P = ChordPlaying;
     PlayingMeasurement m;
 
-    const auto phrase = PhraseRenderer (soundIndex, settings).renderPhrase();
     m.phrase = measurePhrase (phrase);
     m.monoPhrase = worstMonoWindow (phrase);
 
     const auto notes = notesOf (P::chordNotes);
-    const auto shortHold = PhraseRenderer (soundIndex, settings).renderChord (notes, P::chordVelocity, P::shortHoldSeconds,
+    const auto shortHold = PhraseRenderer (soundIndex).renderChord (notes, P::chordVelocity, P::shortHoldSeconds,
                                                                     P::shortHoldSeconds + P::shortHoldTailSeconds);
     m.shortHoldLoudness = integratedLoudness (shortHold, 0.0, P::shortHoldSeconds);
-    const auto longHold = PhraseRenderer (soundIndex, settings).renderChord (notes, P::chordVelocity, P::longHoldSeconds, P::longHoldSeconds);
+    const auto longHold = PhraseRenderer (soundIndex).renderChord (notes, P::chordVelocity, P::longHoldSeconds, P::longHoldSeconds);
     m.longHoldLoudness = integratedLoudness (longHold);
     m.monoChord = std::min (worstMonoWindow (shortHold), worstMonoWindow (longHold));
 
-    const auto wide = PhraseRenderer (soundIndex, settings).renderChord (notesOf (P::wideNotes), P::wideVelocity, P::longHoldSeconds,
+    const auto wide = PhraseRenderer (soundIndex).renderChord (notesOf (P::wideNotes), P::wideVelocity, P::longHoldSeconds,
                                                                P::longHoldSeconds);
     m.wideTruePeak = truePeakDb (wide);
     m.widePeak = samplePeak (wide);

@@ -38,8 +38,9 @@ struct PlayingMeasurement
     double monoChord = 0.0;         // the same for the chord held 6 s, tail included, and held 20 s
 };
 
-// One sound, with the given settings applied over its stored values.
-PlayingMeasurement measurePlaying (int soundIndex, const std::vector<PhraseRenderer::Setting>& settings = {});
+// One sound; the second form takes the sound's reference phrase already rendered.
+PlayingMeasurement measurePlaying (int soundIndex);
+PlayingMeasurement measurePlaying (int soundIndex, const PhraseAudio& phrase);
 
 // Calls job (i) for i = 0..count-1 on `threads` threads, each index once.
 void forEachInParallel (int count, int threads, const std::function<void (int)>& job);
@@ -47,13 +48,7 @@ void forEachInParallel (int count, int threads, const std::function<void (int)>&
 // Every factory sound, on `threads` threads, in bank order.
 std::vector<PlayingMeasurement> measureBank (int threads);
 
-// Power of the mono sum (L + R) / 2 against the mean power of the two
-// channels in dB, for the window [from, to): 0 dB for identical channels,
-// -3 dB for uncorrelated ones of equal level, lower when they cancel.
-double monoToStereoDb (const PhraseAudio& audio, size_t from, size_t to);
-
-// The lowest monoToStereoDb of the 1 s windows (hop 0.5 s) whose stereo power
-// lies within monoGateDb of the loudest window's.
-double worstMonoWindow (const PhraseAudio& audio);
+// The middle value (the mean of the two middle ones for an even count).
+double median (std::vector<double> values);
 
 } // namespace mirn

@@ -149,12 +149,9 @@ double clickRatio (const PhraseAudio& audio)
 }
 } // namespace
 
-PhraseRenderer::PhraseRenderer (int soundIndex, const std::vector<Setting>& settings)
-    : processor (std::make_unique<MirnProcessor>())
+PhraseRenderer::PhraseRenderer (int soundIndex) : processor (std::make_unique<MirnProcessor>())
 {
     processor->loadFactorySound (soundIndex);
-    for (const auto& [id, value] : settings)
-        setParameter (id.c_str(), value);
     processor->prepareToPlay (PhraseAudio::sampleRate, blockSize);
 }
 

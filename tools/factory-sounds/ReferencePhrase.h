@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <string>
-#include <utility>
 #include <vector>
 
 class MirnProcessor;
@@ -50,12 +48,8 @@ struct PhraseMeasurement
 class PhraseRenderer
 {
 public:
-    // A value of one sound parameter, in its own unit, by parameter id.
-    using Setting = std::pair<std::string, float>;
-
-    // A new processor at 48 kHz with factory sound `soundIndex` loaded, then
-    // the given settings applied.
-    explicit PhraseRenderer (int soundIndex, const std::vector<Setting>& settings = {});
+    // A new processor at 48 kHz with factory sound `soundIndex` loaded.
+    explicit PhraseRenderer (int soundIndex);
     ~PhraseRenderer();
 
     // Sets one parameter of the loaded sound to a value in its own unit.

@@ -26,7 +26,6 @@ protected:
 struct Rendered
 {
     std::vector<mirn::PlayingMeasurement> playing;
-    std::vector<mirn::PhraseMeasurement> sounds; // the reference phrase of each
     std::map<std::string, double> familyCentroid, familyAttack;
 };
 
@@ -42,10 +41,9 @@ const Rendered& renderedBank()
         const auto& bank = mirn::factorySounds();
         for (size_t i = 0; i < bank.size(); ++i)
         {
-            r.sounds.push_back (r.playing[i].phrase);
             const std::string family (bank[i].family);
-            r.familyCentroid[family] += r.sounds.back().centroidHz;
-            r.familyAttack[family] += r.sounds.back().attackSeconds;
+            r.familyCentroid[family] += r.playing[i].phrase.centroidHz;
+            r.familyAttack[family] += r.playing[i].phrase.attackSeconds;
             ++count[family];
         }
         for (auto& [family, n] : count)
@@ -56,13 +54,6 @@ const Rendered& renderedBank()
         return r;
     }();
     return rendered;
-}
-
-double median (std::vector<double> values)
-{
-    std::sort (values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
 }
 } // namespace
 
@@ -82,7 +73,7 @@ TEST_F (FactorySoundLoudness, EverySoundLiesWithinTwoLoudnessUnitsOfTheBankMedia
     std::vector<double> phrase;
     for (const auto& m : r.playing)
         phrase.push_back (m.phrase.loudness);
-    const double phraseMedian = median (phrase);
+    const double phraseMedian = mirn::median (phrase);
     ASSERT_GT (phraseMedian, -40.0);
     for (size_t i = 0; i < bank.size(); ++i)
         EXPECT_NEAR (phrase[i], phraseMedian, 2.0) << bank[i].name << ", reference phrase";
@@ -92,7 +83,7 @@ TEST_F (FactorySoundLoudness, EverySoundLiesWithinTwoLoudnessUnitsOfTheBankMedia
         std::vector<double> readings;
         for (const auto& m : r.playing)
             readings.push_back (m.*measure.reading);
-        const double centre = median (readings);
+        const double centre = mirn::median (readings);
         for (size_t i = 0; i < bank.size(); ++i)
             EXPECT_NEAR (readings[i], centre, 2.0) << bank[i].name << ", " << measure.what;
     }
@@ -132,7 +123,7 @@ TEST_F (FactorySoundLoudness, EverySoundIsCleanAtStartAndRelease)
     for (size_t i = 0; i < bank.size(); ++i)
     {
         SCOPED_TRACE (bank[i].name);
-        const auto& m = r.sounds[i];
+        const auto& m = r.playing[i].phrase;
         ASSERT_TRUE (m.finite);
         EXPECT_LT (m.peak, 0.98);
         // A click is a step: a second difference far beyond what the held sound shows.
@@ -147,7 +138,7 @@ TEST_F (FactorySoundLoudness, NoSoundCarriesEnergyBelowTenHertz)
     const auto& r = renderedBank();
     const auto& bank = mirn::factorySounds();
     for (size_t i = 0; i < bank.size(); ++i)
-        EXPECT_LT (r.sounds[i].subsonicShare, 0.001) << bank[i].name;
+        EXPECT_LT (r.playing[i].phrase.subsonicShare, 0.001) << bank[i].name;
 }
 
 TEST_F (FactorySoundLoudness, FamiliesDifferInBrightnessAndArrival)
