@@ -186,6 +186,9 @@ wine_phase ()
     export WINEPREFIX=$build_dir/wine WINEDEBUG=-all
     wine_run=$root/tests/windows/wine-run
     "$wine_run" wineboot -i >/dev/null 2>&1
+    # One Wine server for the whole phase: programs started side by side
+    # would otherwise race to start a server of their own.
+    wineserver -p
 
     echo "== windows: test programs under Wine"
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 900 -LE '^files$' || status=1
