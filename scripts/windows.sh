@@ -185,10 +185,13 @@ wine_phase ()
     local linux_build=$1 status=0
     export WINEPREFIX=$build_dir/wine WINEDEBUG=-all
     wine_run=$root/tests/windows/wine-run
-    "$wine_run" wineboot -i >/dev/null 2>&1
-    # One Wine server for the whole phase: programs started side by side
-    # would otherwise race to start a server of their own.
+    # One Wine server for the whole phase, started before any program of it:
+    # programs started side by side would otherwise race to start their own.
+    # A server still ending after an earlier program is waited for first.
+    mkdir -p "$WINEPREFIX"
+    wineserver -w
     wineserver -p
+    "$wine_run" wineboot -i >/dev/null 2>&1
 
     echo "== windows: test programs under Wine"
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 900 -LE '^files$' || status=1
