@@ -185,13 +185,12 @@ wine_phase ()
     local linux_build=$1 status=0
     export WINEPREFIX=$build_dir/wine WINEDEBUG=-all
     wine_run=$root/tests/windows/wine-run
-    # One Wine server for the whole phase, started before any program of it:
-    # programs started side by side would otherwise race to start their own.
-    # A server still ending after an earlier program is waited for first.
-    mkdir -p "$WINEPREFIX"
+    # The prefix is complete once the server of its set-up has ended. Then one
+    # server for the whole phase: programs started side by side would
+    # otherwise race to start their own.
+    "$wine_run" wineboot -i >/dev/null 2>&1
     wineserver -w
     wineserver -p
-    "$wine_run" wineboot -i >/dev/null 2>&1
 
     echo "== windows: test programs under Wine"
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 900 -LE '^files$' || status=1

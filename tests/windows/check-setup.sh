@@ -28,6 +28,7 @@ uninstall_entry () { run reg query "HKLM\\Software\\Microsoft\\Windows\\CurrentV
 
 [ -f "$setup" ] || fail "no setup program at $setup"
 run wineboot -i >/dev/null 2>&1
+wineserver -w # the prefix is complete once the server of its set-up has ended
 
 run "$(winepath -w "$setup")" /S || fail "the setup program failed"
 wineserver -w
