@@ -17,6 +17,9 @@ protected:
     {
         EditorOnDesktopTest::SetUp();
         editor->showPage (mirn::Page::chords);
+        // The pointer rests away from where the lists open: an entry under it
+        // would take the highlight from the keys whenever the menu sees it.
+        juce::Desktop::setMousePosition ({ 0, 0 });
         drainMessages();
     }
 
